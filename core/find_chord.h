@@ -1,0 +1,19 @@
+#pragma once
+
+#include "chord_state.h"
+
+#include <optional>
+#include <string_view>
+
+namespace ladovik {
+
+struct ChordMatch {
+    int NoteIndex = 0; // 1..12
+    bool Minor = false;
+    friend bool operator==(const ChordMatch&, const ChordMatch&) = default;
+};
+
+// Finds the entry in the two tables: exact, whole-string, case-sensitive.
+std::optional<ChordMatch> FindChord(const ChordState& state, std::string_view entry);
+
+} // namespace ladovik

@@ -1,0 +1,11 @@
+#pragma once
+
+// Texts the user sees, in UTF-8; each lives here once.
+
+namespace ladovik::messages {
+
+inline constexpr const char* ChordError = "Допущена ошибка в аккордах.";
+inline constexpr const char* ResultHeader = "Результат преобразования аккордов.";
+inline constexpr const char* FileAccessDenied = "File access denied";
+
+} // namespace ladovik::messages

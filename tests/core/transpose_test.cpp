@@ -1,0 +1,120 @@
+#include "core/chord_list.h"
+#include "core/transpose.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace ladovik {
+namespace {
+
+using Rows = std::array<std::string, NoteCount>;
+
+std::string Join(const char* chord, int times) {
+    std::string line = chord;
+    for (int i = 1; i < times; ++i) {
+        line += '/';
+        line += chord;
+    }
+    return line;
+}
+
+class TransposeAllTest : public testing::Test {
+protected:
+    TransposeAllTest() { FillChordTables(state); }
+
+    TransposeResult Run(std::string_view line) {
+        SplitChordList(state, line);
+        return TransposeAll(state);
+    }
+    Rows ResultRows() const {
+        Rows rows;
+        for (int r = 1; r <= NoteCount; ++r) {
+            rows[static_cast<std::size_t>(r - 1)] = state.ResultRows[r];
+        }
+        return rows;
+    }
+
+    ChordState state;
+};
+
+const Rows AmDmE = {"Am/Dm/E",    "Bm/Dm#/F", "Hm/Em/F#", "Cm/Fm/G",   "Cm#/Fm#/G#", "Dm/Gm/A",
+                    "Dm#/Gm#/B", "Em/Am/H",  "Fm/Bm/C",  "Fm#/Hm/C#", "Gm/Cm/D",    "Gm#/Cm#/D#"};
+
+TEST_F(TransposeAllTest, ProgressionInAllTwelveKeys) {
+    ASSERT_EQ(Run("Am/Dm/E"), TransposeResult::Success);
+    EXPECT_EQ(ResultRows(), AmDmE);
+}
+
+TEST_F(TransposeAllTest, OneChordWalksTheTable) {
+    ASSERT_EQ(Run("Am"), TransposeResult::Success);
+    for (int r = 1; r <= NoteCount; ++r) {
+        EXPECT_EQ(state.ResultRows[r], state.MinorChords[r]);
+    }
+    ASSERT_EQ(Run("G#"), TransposeResult::Success);
+    for (int r = 1; r <= NoteCount; ++r) {
+        EXPECT_EQ(state.ResultRows[r], state.MajorChords[r]);
+    }
+}
+
+TEST_F(TransposeAllTest, LaterChordsWrapAroundTheOctave) {
+    ASSERT_EQ(Run("H/B/Hm"), TransposeResult::Success);
+    EXPECT_EQ(state.ResultRows[3], "H/B/Hm");
+    EXPECT_EQ(state.ResultRows[1], "A/G#/Am");
+
+    ASSERT_EQ(Run("C#/Cm#"), TransposeResult::Success);
+    EXPECT_EQ(state.ResultRows[1], "A/Am");
+    EXPECT_EQ(state.ResultRows[5], "C#/Cm#");
+}
+
+TEST_F(TransposeAllTest, TextAfterFullStopIsIgnored) {
+    ASSERT_EQ(Run("Am.Dm"), TransposeResult::Success);
+    const Rows afterStop = ResultRows();
+    ASSERT_EQ(Run("Am"), TransposeResult::Success);
+    EXPECT_EQ(ResultRows(), afterStop);
+    EXPECT_EQ(Run("Am/Dm/E.garbage//"), TransposeResult::Success);
+    EXPECT_EQ(ResultRows(), AmDmE);
+}
+
+TEST_F(TransposeAllTest, LongestValidLine) {
+    const std::string line = Join("A", 24);
+    ASSERT_EQ(line.size(), 47u);
+    ASSERT_EQ(Run(line), TransposeResult::Success);
+    EXPECT_EQ(state.ResultRows[5], Join("C#", 24));
+    EXPECT_EQ(state.ResultRows[12], Join("G#", 24));
+}
+
+class ChordErrorTest : public TransposeAllTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(ChordErrorTest, RefusesAndChangesNothing) {
+    ASSERT_EQ(Run("Am/Dm/E"), TransposeResult::Success);
+    const ChordState before = state;
+    EXPECT_EQ(Run(GetParam()), TransposeResult::ChordError);
+    EXPECT_EQ(state.ResultRows, before.ResultRows);
+    EXPECT_EQ(state.MajorChords, before.MajorChords);
+    EXPECT_EQ(state.MinorChords, before.MinorChords);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ChordErrorTest,
+                         testing::Values("", "Am/", "/Am", "Am//Dm", "am", "C#m", "Bb", "A7", "Am / Dm", "Am/Dm/X",
+                                         ".", "A/" + Join("A", 23) + "/A", std::string(48, '/'),
+                                         "Am/" + std::string(45, '/'), "A?", "\xC0"));
+
+TEST(TransposeAll, RefusesBeforeTheTablesAreFilled) {
+    ChordState state;
+    SplitChordList(state, "");
+    EXPECT_EQ(TransposeAll(state), TransposeResult::ChordError);
+    for (const std::string& row : state.ResultRows) {
+        EXPECT_TRUE(row.empty());
+    }
+}
+
+TEST(TransposeAll, RefusesWithoutAnyEntry) {
+    ChordState state;
+    FillChordTables(state);
+    EXPECT_EQ(TransposeAll(state), TransposeResult::ChordError);
+}
+
+} // namespace
+} // namespace ladovik
