@@ -2,6 +2,8 @@
 #include "core/chord_list.h"
 #include "core/transpose.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -41,3 +43,7 @@ BENCHMARK_CAPTURE(CopyFinishedRows, twenty_four, TwentyFour);
 BENCHMARK_CAPTURE(SplitAndTranspose, twenty_four, TwentyFour);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return ladovik::bench::RunWithRatios(argc, argv, {{"SplitAndTranspose", "CopyFinishedRows"}});
+}

@@ -25,7 +25,7 @@ void FillChordTables(ChordState& state) {
 }
 
 bool ChordTablesFilled(const ChordState& state) {
-    auto named = [](const std::string& name) { return !name.empty(); };
+    auto named = [](const std::string& name) { return !name.empty() && name.size() <= MaxChordNameLength; };
     return std::all_of(state.MajorChords.begin(), state.MajorChords.end(), named) &&
            std::all_of(state.MinorChords.begin(), state.MinorChords.end(), named);
 }

@@ -9,6 +9,7 @@
 
 #include "one_based_array.h"
 
+#include <cstddef>
 #include <string>
 
 namespace ladovik {
@@ -16,6 +17,7 @@ namespace ladovik {
 inline constexpr int NoteCount = 12;         // note indexes 1 A ... 12 G#
 inline constexpr int ChordListCapacity = 30; // entries kept from one line
 inline constexpr int MaxLineLength = 48;     // characters the input line takes
+inline constexpr std::size_t MaxChordNameLength = 3; // "Cm#"
 
 using NoteTable = OneBasedArray<std::string, NoteCount>;
 
@@ -31,7 +33,8 @@ struct ChordState {
 // Names the 24 known chords; calling it again changes nothing.
 void FillChordTables(ChordState& state);
 
-// False until FillChordTables has run: empty names must never match.
+// False until FillChordTables has run (empty names must never match), or if
+// a table holds a name that is no chord name (more than three bytes).
 bool ChordTablesFilled(const ChordState& state);
 
 } // namespace ladovik

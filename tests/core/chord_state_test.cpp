@@ -35,6 +35,15 @@ TEST(ChordTables, HoldTheTwentyFourNamesInNoteOrder) {
     EXPECT_EQ(state.MinorChords, once.MinorChords);
 }
 
+TEST(ChordTables, NameThatIsNoChordNameMakesThemUnfit) {
+    ChordState state;
+    FillChordTables(state);
+    state.MinorChords[5] = "Cm#7";
+    EXPECT_FALSE(ChordTablesFilled(state));
+    state.MinorChords[5] = "";
+    EXPECT_FALSE(ChordTablesFilled(state));
+}
+
 TEST(FindChord, EveryNameIsFoundWhereItStands) {
     ChordState state;
     FillChordTables(state);
