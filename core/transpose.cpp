@@ -2,35 +2,47 @@
 
 #include "find_chord.h"
 
-#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace ladovik {
 
 namespace {
 
+// A table name followed by its "/", in four bytes, so that a row is built
+// with one fixed-size copy per chord.
+struct PackedName {
+    std::array<char, MaxChordNameLength + 1> bytes;
+    std::uint32_t size;
+};
+
 // Note indexes 1..24 of one table: index t and t + 12 name the same chord, so
 // a chord on note b moved by shift j (1..12) is simply entry b + j.
-using DoubledTable = std::array<const std::string*, 2 * NoteCount + 1>;
+using PackedTable = std::array<PackedName, 2 * NoteCount + 1>;
 
-DoubledTable Doubled(const NoteTable& table) {
-    DoubledTable doubled{};
-    for (int note = 1; note <= NoteCount; ++note) {
-        doubled[static_cast<std::size_t>(note)] = &table[note];
-        doubled[static_cast<std::size_t>(note + NoteCount)] = &table[note];
+PackedName PackName(const std::string& name) {
+    // The bytes are gathered in a register and stored at once: storing them
+    // one by one and reading them back as a word would stall the processor.
+    std::uint32_t word = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(i < name.size() ? name[i] : '/');
+        const std::size_t shift = std::endian::native == std::endian::little ? 8 * i : 8 * (3 - i);
+        word |= std::uint32_t{byte} << shift;
     }
-    return doubled;
+    PackedName packed;
+    std::memcpy(packed.bytes.data(), &word, sizeof word);
+    packed.size = static_cast<std::uint32_t>(name.size() + 1);
+    return packed;
 }
 
-// Copies a name of one to three bytes without a branch on its length (which
-// would mispredict from chord to chord): name[min(i, size)] is always
-// readable, and the bytes past the name are overwritten by what follows.
-char* Append(char* out, const std::string& name) {
-    const std::size_t size = name.size();
-    out[0] = name[0];
-    out[1] = name[std::min<std::size_t>(1, size)];
-    out[2] = name[std::min<std::size_t>(2, size)];
-    return out + size;
+void Pack(const NoteTable& table, PackedTable& packed) {
+    for (int note = 1; note <= NoteCount; ++note) {
+        const PackedName name = PackName(table[note]);
+        packed[static_cast<std::size_t>(note)] = name;
+        packed[static_cast<std::size_t>(note + NoteCount)] = name;
+    }
 }
 
 } // namespace
@@ -39,12 +51,14 @@ TransposeResult TransposeAll(ChordState& state) {
     if (!ChordTablesFilled(state) || state.ChordCount < 1) {
         return TransposeResult::ChordError;
     }
-    const DoubledTable majors = Doubled(state.MajorChords);
-    const DoubledTable minors = Doubled(state.MinorChords);
+    PackedTable majors; // slot 0 is never read
+    PackedTable minors;
+    Pack(state.MajorChords, majors);
+    Pack(state.MinorChords, minors);
 
     // Every entry is checked before any row is touched, so a refusal changes nothing.
     const auto count = static_cast<std::size_t>(state.ChordCount);
-    std::array<const std::string* const*, ChordListCapacity> chords{};
+    std::array<const PackedName*, ChordListCapacity> chords{};
     int firstNote = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const auto match = FindChord(state, state.ChordList[static_cast<int>(k) + 1]);
@@ -59,11 +73,12 @@ TransposeResult TransposeAll(ChordState& state) {
     // the note its first chord lands on, so all twelve rows are written once.
     for (int shift = 1; shift <= NoteCount; ++shift) {
         const int key = firstNote + shift > NoteCount ? firstNote + shift - NoteCount : firstNote + shift;
-        std::array<char, ChordListCapacity * (MaxChordNameLength + 1)> text;
+        std::array<char, ChordListCapacity * sizeof(PackedName::bytes)> text;
         char* out = text.data();
         for (std::size_t k = 0; k < count; ++k) {
-            out = Append(out, *chords[k][shift]);
-            *out++ = '/';
+            const PackedName& name = chords[k][shift];
+            std::memcpy(out, name.bytes.data(), name.bytes.size());
+            out += name.size;
         }
         state.ResultRows[key].assign(text.data(), static_cast<std::size_t>(out - text.data()) - 1); // no last "/"
     }
