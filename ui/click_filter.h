@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Qt's labels and frames have no clicked() signal. A watched widget reports a
+// left-button click (press and release on it) through clicked().
+class ClickFilter : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    void Watch(QWidget* widget);
+
+signals:
+    void clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

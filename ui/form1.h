@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/chord_state.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class ClickFilter;
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+// The main window: the input line, the panel of twelve rows and the menu. It
+// owns the one ChordState the program works on.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The help and the about window, created hidden after this one.
+    void SetSecondaryWindows(QWidget* helpWindow, QWidget* aboutWindow);
+
+public slots:
+    void prStart();
+    void prExecute();
+    void prSave();
+    void N4Click();
+    void N5Click();
+    void N6Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWindow();
+    void BuildInputRow();
+    void BuildPanels();
+    void BuildNoteLabels();
+    void BuildResultLabels();
+    void BuildMenu();
+    void ConnectHandlers();
+    void FixSizeAndCenter();
+
+    void SetRowText(int row, const QString& text);
+
+    ladovik::ChordState state_;
+
+    QWidget* client_ = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    std::array<QLabel*, ladovik::NoteCount> noteLabels_{};
+    std::array<QLabel*, ladovik::NoteCount> rowLabels_{}; // qwe ... Gdiez, row 1 first
+
+    QMenu* N1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* N6 = nullptr;
+
+    ClickFilter* startClicks_ = nullptr;
+    QPointer<QWidget> helpWindow_;
+    QPointer<QWidget> aboutWindow_;
+};
