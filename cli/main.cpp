@@ -10,6 +10,7 @@
 
 #include <ladovik/version.h>
 
+#include <csignal>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -92,6 +93,8 @@ int Transpose(const Options& options) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Under a file-size limit a save then fails with an error instead of killing us.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options options;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {

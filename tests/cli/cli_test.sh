@@ -89,5 +89,12 @@ else
 fi
 expect save-denied 3 "$amdme" 'File access denied' -- "${run_locked[@]}"
 
+# A write that fails half-way (a file-size limit) keeps the earlier file whole.
+cd "$work"
+# Its output goes through a pipe: the limit would stop a file from taking the message.
+expect save-too-big 3 "$amdme
+I/O error 27" '' -- bash -c "set -o pipefail; { ulimit -f 0; exec '$cli' --save Am/Dm/E; } 2>&1 | cat"
+cmp -s before.txt Resul.txt || { echo "FAIL failed save changed Resul.txt"; failures=$((failures + 1)); }
+
 echo "$passes passed, $failures failed"
 [[ $failures == 0 ]]
