@@ -235,6 +235,7 @@ void TForm1::BuildMenu() {
 
     N1 = bar->addMenu(QStringLiteral("&Меню"));
     N1->setObjectName("N1");
+    N1->setAccessibleName(N1->title().remove('&'));
     N2 = AddCommand(N1, "N2", "Выполнить");
     N3 = AddCommand(N1, "N3", "Сохранить");
     N4 = AddCommand(N1, "N4", "Помощь");

@@ -1,0 +1,554 @@
+// The main window as a user meets it: clicks, typing, the menu, the boxes and
+// the file, on the offscreen platform.
+
+#include "modal_catcher.h"
+
+#include "ui/application.h"
+#include "ui/form1.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+const QStringList RowNames = {"qwe", "B", "H", "qwe2", "Cdiez", "D", "Ddiez", "E", "F", "Fdiez", "qwe3", "Gdiez"};
+
+// The rows of Am/Dm/E, row 1 (A) first.
+const QStringList AmDmERows = {"Am/Dm/E",   "Bm/Dm#/F",  "Hm/Em/F#", "Cm/Fm/G", "Cm#/Fm#/G#", "Dm/Gm/A",
+                               "Dm#/Gm#/B", "Em/Am/H",   "Fm/Bm/C",  "Fm#/Hm/C#", "Gm/Cm/D",  "Gm#/Cm#/D#"};
+
+const QStringList Instructions = {
+    QString(14, ' ') + "Введите список аккордов через слэш в поле ввода и нажмите кнопку \"Выполнить\".",
+    QString(16, ' ') + "Вводить аккорды нужно латинскими символами например: Am/Dm/C/Gm#/D#...",
+    QString(15, ' ') + "Программой обрабатываются только простые мажорные и минорные аккорды.",
+    QString(15, ' ') + "Для того чтобы приступить к работе, щелкните мышкой в любом месте панели.",
+};
+
+// "Результат преобразования аккордов." in Windows-1251.
+const QByteArray Header = QByteArray::fromHex("d0e5e7f3ebfcf2e0f220eff0e5eee1f0e0e7eee2e0ede8ff20e0eaeaeef0e4eee22e");
+
+QByteArray ResultFile(const QStringList& rows) {
+    QByteArray bytes = Header + "\r\n \r\n";
+    for (const QString& row : rows) {
+        bytes += row.toLatin1() + "\r\n";
+    }
+    return bytes;
+}
+
+QByteArray ReadFile(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+// Types the way a keyboard does, one key event per character; unlike
+// QTest::keyClicks this takes Cyrillic and characters beyond the BMP.
+void Type(QWidget* widget, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    static inline QtMessageHandler previousHandler_ = nullptr;
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString startFolder_;
+    std::unique_ptr<ModalCatcher> boxes_;
+    std::unique_ptr<TForm1> form_;
+
+    template <typename T> T* Find(const QString& name) {
+        T* child = form_->findChild<T*>(name);
+        if (!child) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return child;
+    }
+    QWidget* Widget(const QString& name) { return Find<QWidget>(name); }
+    QLineEdit* Edit1() { return Find<QLineEdit>("Edit1"); }
+    QLabel* Row(int row) { return Find<QLabel>(RowNames[row - 1]); }
+    QStringList Rows() {
+        QStringList rows;
+        for (int row = 1; row <= 12; ++row) {
+            rows << Row(row)->text();
+        }
+        return rows;
+    }
+    bool Enabled(const QString& name) {
+        if (auto* action = form_->findChild<QAction*>(name)) {
+            return action->isEnabled();
+        }
+        return Widget(name)->isEnabled();
+    }
+
+    void Click(QWidget* widget, QPoint at = {}) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    }
+    void ClickFreePanel() { Click(Widget("Panel1"), {300, 310}); }
+
+    // Opens "&Меню" with the mouse and clicks the command, as a user does.
+    void Choose(const QString& command) {
+        auto* bar = Find<QMenuBar>("MainMenu1");
+        auto* menu = Find<QMenu>("N1");
+        auto* action = Find<QAction>(command);
+        QVERIFY(action->isEnabled());
+        Click(bar, bar->actionGeometry(menu->menuAction()).center());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        Click(menu, menu->actionGeometry(action).center());
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
+    void Run(const QString& line) {
+        Edit1()->clear();
+        Type(Edit1(), line);
+        QCOMPARE(Edit1()->text(), line);
+        Click(Widget("Button1"));
+    }
+
+    void StartWork() {
+        ClickFreePanel();
+        QVERIFY(Enabled("Edit1"));
+    }
+
+    void ExpectOneBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+        QCOMPARE(boxes_->Boxes().size(), std::size_t{1});
+        const ModalCatcher::Box& box = boxes_->Boxes().front();
+        QCOMPARE(box.icon, icon);
+        QCOMPARE(box.caption, caption);
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.buttons, QStringList{"OK"});
+        QVERIFY(box.modal);
+    }
+    void ExpectChordError() {
+        ExpectOneBox(QMessageBox::Information, "Information", "Допущена ошибка в аккордах.");
+    }
+
+private slots:
+    void initTestCase() {
+        // The offscreen platform says so for every raise() and popup grab.
+        previousHandler_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
+                                                     const QString& message) {
+            if (!message.startsWith("This plugin does not support")) {
+                previousHandler_(type, context, message);
+            }
+        });
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler_); }
+
+    void init() {
+        startFolder_ = QDir::currentPath();
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        QVERIFY(QDir::setCurrent(folder_->path()));
+        boxes_ = std::make_unique<ModalCatcher>();
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup() {
+        form_.reset();
+        boxes_.reset();
+        QDir::setCurrent(startFolder_);
+        folder_.reset();
+    }
+
+    void startsWaiting() {
+        QCOMPARE(form_->windowTitle(), "Транспонирование аккордов");
+        QCOMPARE(form_->centralWidget()->geometry(), QRect(0, form_->menuBar()->height(), 640, 433));
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+        QCOMPARE(Find<QMenu>("N1")->title(), "&Меню");
+        QStringList commands;
+        for (const QAction* action : Find<QMenu>("N1")->actions()) {
+            commands << action->objectName() + " " + action->text();
+        }
+        QCOMPARE(commands,
+                 QStringList({"N2 Выполнить", "N3 Сохранить", "N4 Помощь", "N5 О программе", "N6 Выход"}));
+
+        for (const char* name : {"Edit1", "Button1", "N2", "N3"}) {
+            QVERIFY2(!Enabled(name), name);
+        }
+        for (const char* name : {"N4", "N5", "N6"}) {
+            QVERIFY2(Enabled(name), name);
+        }
+        QCOMPARE(Rows(), QStringList() << "" << "" << "" << "" << Instructions << "" << "" << "" << "");
+        QCOMPARE(Find<QLabel>("Label2")->text(), "  A:");
+        QCOMPARE(Find<QLabel>("Label6")->text(), "C#:");
+        QVERIFY(!Find<QPushButton>("Button1")->autoDefault());
+    }
+
+    void controlsInPlace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry"); // width 0: sized by its text
+        QTest::newRow("Label1") << "Label1" << "client" << QRect(16, 48, 0, 24);
+        QTest::newRow("Edit1") << "Edit1" << "client" << QRect(120, 48, 361, 23);
+        QTest::newRow("Panel1") << "Panel1" << "client" << QRect(16, 96, 609, 321);
+        QTest::newRow("Button1") << "Button1" << "client" << QRect(504, 40, 121, 33);
+        QTest::newRow("Panel2") << "Panel2" << "client" << QRect(16, 96, 49, 321);
+        QTest::newRow("first note") << "Label2" << "Panel2" << QRect(8, 16, 0, 24);
+        QTest::newRow("last note") << "Label13" << "Panel2" << QRect(8, 280, 0, 24);
+        QTest::newRow("first row") << "qwe" << "Panel1" << QRect(56, 24, 0, 15);
+        QTest::newRow("instruction") << "Cdiez" << "Panel1" << QRect(56, 120, 0, 15);
+        QTest::newRow("last row") << "Gdiez" << "Panel1" << QRect(56, 288, 0, 15);
+    }
+    void controlsInPlace() {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QWidget* widget = Widget(name);
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        QCOMPARE(widget->height(), geometry.height());
+        if (geometry.width() > 0) {
+            QCOMPARE(widget->width(), geometry.width());
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // An empty label keeps the width of a space.
+            const QString shown = label->text().isEmpty() ? " " : label->text();
+            QCOMPARE(widget->width(), QFontMetrics(label->font()).horizontalAdvance(shown));
+        }
+    }
+
+    void panel2LiesOverPanel1() {
+        QCOMPARE(form_->centralWidget()->childAt(40, 410), Widget("Panel2"));
+        QCOMPARE(form_->centralWidget()->childAt(80, 410), Widget("Panel1"));
+    }
+
+    void fontsAndColours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("colour"); // of a label's text; invalid: the system's window-text colour
+        QTest::newRow("window") << "Form1" << "Liberation Sans" << 11 << false << QColor();
+        QTest::newRow("menu keeps the system's font")
+            << "MainMenu1" << QFontInfo(QApplication::font("QMenuBar")).family()
+            << QFontInfo(QApplication::font("QMenuBar")).pixelSize() << false << QColor();
+        QTest::newRow("Label1") << "Label1" << "Liberation Serif" << 21 << false << QColor(Qt::red);
+        QTest::newRow("Edit1") << "Edit1" << "Liberation Serif" << 13 << false << QColor();
+        QTest::newRow("Button1") << "Button1" << "Liberation Serif" << 16 << true << QColor();
+        QTest::newRow("Panel2") << "Panel2" << "Liberation Sans" << 11 << false << QColor();
+        QTest::newRow("note") << "Label8" << "Liberation Serif" << 21 << false << QColor(Qt::blue);
+        QTest::newRow("row") << "Ddiez" << "Liberation Serif" << 13 << false << QColor();
+    }
+    void fontsAndColours() {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(QColor, colour);
+        QWidget* widget = name == "Form1" ? form_.get() : Widget(name);
+        const QFontInfo font(widget->font());
+        QCOMPARE(font.family(), family);
+        QCOMPARE(font.pixelSize(), pixels);
+        QCOMPARE(font.bold(), bold);
+        if (qobject_cast<QLabel*>(widget)) {
+            QCOMPARE(widget->palette().color(widget->foregroundRole()),
+                     colour.isValid() ? colour : QApplication::palette().color(QPalette::WindowText));
+        }
+    }
+
+    void clickDoesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Label1") << "Label1";
+        QTest::newRow("note A") << "Label2";
+        QTest::newRow("note D#") << "Label8";
+        QTest::newRow("empty row A") << "qwe";
+        QTest::newRow("empty row F") << "F";
+        QTest::newRow("disabled Button1") << "Button1";
+        QTest::newRow("disabled Edit1") << "Edit1";
+    }
+    void clickDoesNothing() {
+        QFETCH(QString, name);
+        Click(Widget(name));
+        QVERIFY(!Enabled("Edit1"));
+        QVERIFY(!Enabled("N2"));
+        QCOMPARE(Row(5)->text(), Instructions[0]);
+        QVERIFY(boxes_->Boxes().empty());
+    }
+
+    void clickBeginsWork_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("Panel1, free area") << "Panel1" << QPoint(300, 310);
+        QTest::newRow("Panel2, below the notes") << "Panel2" << QPoint(24, 312);
+        QTest::newRow("instruction 1") << "Cdiez" << QPoint(60, 7);
+        QTest::newRow("instruction 2") << "D" << QPoint(60, 7);
+        QTest::newRow("instruction 3") << "Ddiez" << QPoint(60, 7);
+        QTest::newRow("instruction 4") << "E" << QPoint(60, 7);
+    }
+    void clickBeginsWork() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, at);
+        QWidget* focus = QApplication::focusWidget();
+        Click(Widget(name), at);
+        for (const char* enabled : {"Edit1", "Button1", "N2"}) {
+            QVERIFY2(Enabled(enabled), enabled);
+        }
+        QVERIFY(!Enabled("N3"));
+        QCOMPARE(Rows(), QStringList(12, QString()));
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QVERIFY(boxes_->Boxes().empty());
+    }
+
+    void laterClicksChangeNothing() {
+        StartWork();
+        Run("Am/Dm/E");
+        for (const char* name : {"Panel1", "Panel2", "Cdiez", "E"}) {
+            Click(Widget(name), {2, 2});
+        }
+        QCOMPARE(Rows(), AmDmERows);
+        QCOMPARE(Edit1()->text(), "Am/Dm/E");
+        QVERIFY(Enabled("N3"));
+    }
+
+    void runFillsRowsInOrder_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("button") << "Button1";
+        QTest::newRow("menu") << "N2";
+    }
+    void runFillsRowsInOrder() {
+        QFETCH(QString, command);
+        StartWork();
+        Type(Edit1(), "Am/Dm/E");
+        if (command == "N2") {
+            Choose("N2");
+        } else {
+            Click(Widget(command));
+        }
+        QCOMPARE(Rows(), AmDmERows);
+        QVERIFY(Enabled("N3"));
+        QVERIFY(boxes_->Boxes().empty());
+        // A row is shown whole: its label is as wide as its text.
+        QCOMPARE(Row(12)->width(), QFontMetrics(Row(12)->font()).horizontalAdvance("Gm#/Cm#/D#"));
+    }
+
+    void enterIsNoShortcut() {
+        StartWork();
+        Type(Edit1(), "Am");
+        QTest::keyClick(Edit1(), Qt::Key_Return);
+        QCOMPARE(Rows(), QStringList(12, QString()));
+    }
+
+    void chordErrorChangesNothing_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("empty line") << "";
+        QTest::newRow("trailing slash") << "Am/";
+        QTest::newRow("two slashes") << "Am//Dm";
+        QTest::newRow("lower case") << "am";
+        QTest::newRow("sharp after m") << "C#m";
+        QTest::newRow("flat") << "Bb";
+        QTest::newRow("seventh") << "A7";
+        QTest::newRow("spaces") << "Am / Dm";
+        QTest::newRow("Cyrillic A") << "Аm/Dm";
+        QTest::newRow("outside Windows-1251") << "Am/Dm/Eé";
+    }
+    void chordErrorChangesNothing() {
+        QFETCH(QString, line);
+        StartWork();
+        Run(line);
+        ExpectChordError();
+        QCOMPARE(Rows(), QStringList(12, QString()));
+        QVERIFY(!Enabled("N3"));
+        QCOMPARE(Edit1()->text(), line);
+    }
+
+    void failedRunKeepsEarlierRows() {
+        StartWork();
+        Run("Am/Dm/E");
+        Run("Am/Dm/X");
+        ExpectChordError();
+        QCOMPARE(Rows(), AmDmERows);
+        QVERIFY(Enabled("N3"));
+        Choose("N3");
+        QCOMPARE(ReadFile("Resul.txt"), ResultFile(AmDmERows));
+    }
+
+    void saveWritesTheRows() {
+        StartWork();
+        Run("Am");
+        Run("Am.Dm");
+        Choose("N3");
+        const QStringList minors = {"Am", "Bm", "Hm", "Cm", "Cm#", "Dm", "Dm#", "Em", "Fm", "Fm#", "Gm", "Gm#"};
+        QCOMPARE(ReadFile("Resul.txt"), ResultFile(minors));
+        Run("Am/Dm/E");
+        Choose("N3");
+        QCOMPARE(ReadFile("Resul.txt"), ResultFile(AmDmERows));
+        QVERIFY(boxes_->Boxes().empty());
+    }
+
+    void saveFailureShowsErrorBoxAndGoesOn() {
+        StartWork();
+        Run("Am/Dm/E");
+        // A folder where the file should be stops even root.
+        QVERIFY(QDir().mkdir("Resul.txt"));
+        Choose("N3");
+        ExpectOneBox(QMessageBox::Critical, "Ладовик", "I/O error 21");
+        QCOMPARE(Rows(), AmDmERows);
+        QVERIFY(Enabled("N3"));
+
+        // The menu, the button and the file all still work.
+        QVERIFY(QDir().rmdir("Resul.txt"));
+        Run("Am/Dm/E");
+        Choose("N3");
+        QCOMPARE(ReadFile("Resul.txt"), ResultFile(AmDmERows));
+        QCOMPARE(boxes_->Boxes().size(), std::size_t{1});
+    }
+
+    void inputTakesAtMost48_data() {
+        QTest::addColumn<bool>("paste");
+        QTest::newRow("typed") << false;
+        QTest::newRow("pasted") << true;
+    }
+    void inputTakesAtMost48() {
+        QFETCH(bool, paste);
+        StartWork();
+        const QString line = QStringList(30, "A").join('/'); // 59 characters
+        if (paste) {
+            QApplication::clipboard()->setText(line);
+            QTest::keyClick(Edit1(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Type(Edit1(), line);
+        }
+        QCOMPARE(Edit1()->text(), line.left(48));
+        // Cut after a slash, so the line ends in an empty entry.
+        Click(Widget("Button1"));
+        ExpectChordError();
+    }
+
+    void halfCharacterIsNoChord() {
+        StartWork();
+        const QString line = QStringList(24, "A").join('/'); // 47 characters, the longest valid line
+        Run(line);
+        QCOMPARE(Row(5)->text(), QStringList(24, "C#").join('/'));
+
+        Type(Edit1(), "🎸");
+        QCOMPARE(Edit1()->text().size(), 48);
+        QVERIFY(Edit1()->text().back().isHighSurrogate());
+        Click(Widget("Button1"));
+        ExpectChordError();
+        QCOMPARE(Row(5)->text(), QStringList(24, "C#").join('/'));
+    }
+
+    void secondaryWindows_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("help") << "N4";
+        QTest::newRow("about") << "N5";
+    }
+    void secondaryWindows() {
+        QFETCH(QString, command);
+        const auto visibleWindows = [] {
+            int count = 0;
+            for (const QWidget* window : QApplication::topLevelWidgets()) {
+                count += window->isVisible() && !qobject_cast<const QMenu*>(window);
+            }
+            return count;
+        };
+        Choose(command); // none set yet: nothing happens
+        QCOMPARE(visibleWindows(), 1);
+
+        QWidget help;
+        QWidget about;
+        form_->SetSecondaryWindows(&help, &about);
+        QWidget& shown = command == "N4" ? help : about;
+        QWidget& other = command == "N4" ? about : help;
+        Choose(command);
+        Choose(command);
+        QVERIFY(shown.isVisible());
+        QVERIFY(!other.isVisible());
+        shown.hide();
+        Choose(command);
+        QVERIFY(shown.isVisible());
+
+        // The main window goes on working beside it.
+        StartWork();
+        Run("Am/Dm/E");
+        QCOMPARE(Rows(), AmDmERows);
+    }
+
+    void closingEndsProgram_data() {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Выход") << true;
+        QTest::newRow("title bar") << false;
+    }
+    void closingEndsProgram() {
+        QFETCH(bool, byMenu);
+        StartWork();
+        Run("Am/Dm/E");
+        QWidget help; // another window open must not keep the program alive
+        form_->SetSecondaryWindows(&help, nullptr);
+        Choose("N4");
+        QVERIFY(help.isVisible());
+
+        QTimer::singleShot(0, this, [this, byMenu] {
+            if (byMenu) {
+                Choose("N6");
+            } else {
+                form_->windowHandle()->close();
+            }
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!form_->isVisible());
+        QVERIFY(boxes_->Boxes().empty());
+        QVERIFY(!QFile::exists("Resul.txt"));
+    }
+
+    void everyControlHasAnAccessibleName() {
+        QStringList unnamed;
+        for (QWidget* widget : form_->findChildren<QWidget*>()) {
+            if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_") ||
+                widget == form_->centralWidget()) {
+                continue; // Qt's own parts, and the bare client area
+            }
+            const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty()) {
+                unnamed << widget->objectName();
+            }
+        }
+        for (const QAction* action : Find<QMenu>("N1")->actions()) {
+            if (action->text().isEmpty()) {
+                unnamed << action->objectName();
+            }
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(' ')));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Widget("Edit1"))->text(QAccessible::Name), "Аккорды:");
+        StartWork();
+        Run("Am/Dm/E");
+        QCOMPARE(QAccessible::queryAccessibleInterface(Row(2))->text(QAccessible::Name), "B: Bm/Dm#/F");
+    }
+};
+
+int main(int argc, char* argv[]) {
+    Application application(argc, argv);
+    Form1Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "form1_test.moc"

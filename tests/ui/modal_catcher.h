@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+
+#include <vector>
+
+// Watches the whole application for message boxes: notes what each one showed
+// and presses its first button, so a test sees the box and never hangs on it.
+class ModalCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    struct Box {
+        QMessageBox::Icon icon;
+        QString caption;
+        QString text;
+        QStringList buttons;
+        bool modal;
+    };
+
+    ModalCatcher();
+    ~ModalCatcher() override;
+
+    const std::vector<Box>& Boxes() const { return boxes_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<Box> boxes_;
+};
