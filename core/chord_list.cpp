@@ -7,17 +7,20 @@ void SplitChordList(ChordState& state, std::string_view line) {
     if (line.size() > static_cast<std::size_t>(MaxLineLength)) {
         return;
     }
-    // The first "." ends the line; the end of the text acts as one more.
-    const std::string_view scanned = line.substr(0, line.find('.'));
-    std::size_t start = 0;
-    while (state.ChordCount < ChordListCapacity) {
-        const std::size_t slash = scanned.find('/', start);
-        ++state.ChordCount;
-        state.ChordList[state.ChordCount].assign(scanned.substr(start, slash - start));
-        if (slash == std::string_view::npos) {
-            break;
+    // One pass: "/" closes an entry, and so do the first "." and the end of
+    // the line, which also end the scan.
+    const char* entry = line.data();
+    const char* const end = entry + line.size();
+    for (const char* at = entry;; ++at) {
+        const bool last = at == end || *at == '.';
+        if (last || *at == '/') {
+            ++state.ChordCount;
+            state.ChordList[state.ChordCount].assign(entry, static_cast<std::size_t>(at - entry));
+            if (last || state.ChordCount == ChordListCapacity) {
+                return;
+            }
+            entry = at + 1;
         }
-        start = slash + 1;
     }
 }
 
