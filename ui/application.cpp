@@ -5,8 +5,6 @@
 #include <QFont>
 #include <QMessageBox>
 
-#include <exception>
-
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("ladovik"));
     setApplicationVersion(QString::fromUtf8(ladovik::Version));
@@ -21,12 +19,13 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowError(QString::fromLocal8Bit(error.what()));
+        ShowError(error);
     }
     return true;
 }
 
-void Application::ShowError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, Title(), text, QMessageBox::Ok, activeWindow());
+void Application::ShowError(const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, Title(), QString::fromUtf8(error.what()), QMessageBox::Ok,
+                    activeWindow());
     box.exec();
 }

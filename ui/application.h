@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include <exception>
+#include <utility>
+
 // The application object: start-up settings, and the standard error box for
 // an error that escapes an event handler.
 class Application : public QApplication {
@@ -13,8 +16,23 @@ public:
     // Caption of the error box.
     static QString Title();
 
-    // Every event, and so every handler, passes through here.
+    // Every handler is connected through this wrapper. Qt's own libraries are
+    // built without exceptions, so an exception must stop here, before it
+    // unwinds through their frames (that skips their clean-up: leaks, and a
+    // widget left mid-click).
+    template <typename Handler> static auto Guarded(Handler handler) {
+        return [handler = std::move(handler)] {
+            try {
+                handler();
+            } catch (const std::exception& error) {
+                ShowError(error);
+            }
+        };
+    }
+
+    // The last stop for an exception from an event handler not wrapped above.
     bool notify(QObject* receiver, QEvent* event) override;
 
-    static void ShowError(const QString& text);
+    // The standard error box: error icon, Title() as caption, the error's text.
+    static void ShowError(const std::exception& error);
 };

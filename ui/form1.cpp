@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "application.h"
 #include "click_filter.h"
 
 #include "core/chord_list.h"
@@ -252,14 +253,15 @@ void TForm1::ConnectHandlers() {
     for (int row = 5; row <= 8; ++row) {
         startClicks_->Watch(rowLabels_[static_cast<std::size_t>(row - 1)]);
     }
-    connect(startClicks_, &ClickFilter::clicked, this, &TForm1::prStart);
+    connect(startClicks_, &ClickFilter::clicked, this, Application::Guarded([this] { prStart(); }));
 
-    connect(Button1, &QPushButton::clicked, this, &TForm1::prExecute);
-    connect(N2, &QAction::triggered, this, &TForm1::prExecute);
-    connect(N3, &QAction::triggered, this, &TForm1::prSave);
-    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
-    connect(N5, &QAction::triggered, this, &TForm1::N5Click);
-    connect(N6, &QAction::triggered, this, &TForm1::N6Click);
+    const auto execute = [this] { prExecute(); };
+    connect(Button1, &QPushButton::clicked, this, Application::Guarded(execute));
+    connect(N2, &QAction::triggered, this, Application::Guarded(execute));
+    connect(N3, &QAction::triggered, this, Application::Guarded([this] { prSave(); }));
+    connect(N4, &QAction::triggered, this, Application::Guarded([this] { N4Click(); }));
+    connect(N5, &QAction::triggered, this, Application::Guarded([this] { N5Click(); }));
+    connect(N6, &QAction::triggered, this, Application::Guarded([this] { N6Click(); }));
 }
 
 void TForm1::FixSizeAndCenter() {
