@@ -1,0 +1,105 @@
+#include "about_window.h"
+
+#include "secondary_window.h"
+
+#include <ladovik/version.h>
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+constexpr int ClientWidth = 298;
+constexpr int ClientHeight = 249;
+
+const char* const WindowFontFamily = "MS Sans Serif";
+constexpr int WindowFontHeight = 11;
+
+const char* const PictureResource = ":/icons/about.xpm";
+
+const char* const AuthorCredit = "Разработчик: команда «Ладовик»";
+const char* const ContactAddress = "ladovik@example.org";
+const char* const FreewareNotice = "Бесплатно";
+const char* const RightsNotice = "© Команда «Ладовик». Все права защищены.";
+
+// Each text keeps the box it was laid out in and sits in the middle of it.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect box, int pixelHeight) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(box);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(secondary_window::SerifFont(pixelHeight));
+    secondary_window::SetTextColor(label, QGuiApplication::palette().color(QPalette::WindowText));
+    return label;
+}
+
+} // namespace
+
+TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent) {
+    BuildWindow();
+    BuildPanel();
+    BuildButton();
+    ConnectHandlers();
+}
+
+void TAboutBox1::BuildWindow() {
+    secondary_window::SetUp(this, "AboutBox1", QStringLiteral("О программе"), {ClientWidth, ClientHeight});
+    QFont font(QString::fromUtf8(WindowFontFamily));
+    font.setPixelSize(WindowFontHeight);
+    setFont(font);
+    secondary_window::SetTextColor(this, Qt::red);
+}
+
+void TAboutBox1::BuildPanel() {
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(8, 8, 281, 193);
+    // A sunken box: the outer bevel lowered, the inner one raised.
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(0);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName("ProgramIcon");
+    ProgramIcon->setGeometry(8, 8, 41, 41);
+    ProgramIcon->setPixmap(QPixmap(QString::fromUtf8(PictureResource)));
+    ProgramIcon->setScaledContents(true);
+
+    ProductName = MakeLabel(Panel1, "ProductName", QString::fromUtf8(ladovik::ProductName), {80, 8, 151, 21}, 19);
+    QFont nameFont = ProductName->font();
+    nameFont.setUnderline(true);
+    ProductName->setFont(nameFont);
+    secondary_window::SetTextColor(ProductName, Qt::red);
+
+    // Fits in the free space under the name; nothing else moves for it.
+    Version = MakeLabel(Panel1, "Version", QStringLiteral("Версия %1").arg(QString::fromUtf8(ladovik::Version)),
+                        {80, 40, 151, 15}, 13);
+
+    Label1 = MakeLabel(Panel1, "Label1", QString::fromUtf8(AuthorCredit), {56, 72, 204, 15}, 13);
+
+    // Looks like a link, as an address usually does, but opens nothing.
+    Label2 = MakeLabel(Panel1, "Label2", QString::fromUtf8(ContactAddress), {48, 104, 188, 21}, 19);
+    QFont addressFont = Label2->font();
+    addressFont.setUnderline(true);
+    Label2->setFont(addressFont);
+    secondary_window::SetTextColor(Label2, Qt::blue);
+    Label2->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    Label3 = MakeLabel(Panel1, "Label3", QString::fromUtf8(FreewareNotice), {80, 136, 142, 21}, 19);
+    Label4 = MakeLabel(Panel1, "Label4", QString::fromUtf8(RightsNotice), {8, 168, 266, 15}, 12);
+}
+
+void TAboutBox1::BuildButton() {
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setGeometry(111, 212, 75, 25);
+    OKButton->setFont(secondary_window::SerifFont(16));
+    OKButton->setDefault(true);
+}
+
+void TAboutBox1::ConnectHandlers() { connect(OKButton, &QPushButton::clicked, this, &TAboutBox1::prClose); }
+
+void TAboutBox1::prClose() { hide(); }
