@@ -61,24 +61,24 @@ constexpr std::array<NoteLabel, ladovik::NoteCount> NoteLabels{{
 struct RowLabel {
     const char* name;
     int top;
+    int indent;              // spaces before the instruction, which move it toward the middle
     const char* instruction; // nullptr: empty at start, and a click does nothing
 };
 
-// Rows 5 to 8 first show how to begin; the leading spaces move them toward the middle.
+// Rows 5 to 8 first tell the user how to begin.
 constexpr std::array<RowLabel, ladovik::NoteCount> RowLabels{{
-    {"qwe", 24, nullptr},
-    {"B", 48, nullptr},
-    {"H", 72, nullptr},
-    {"qwe2", 96, nullptr},
-    {"Cdiez", 120,
-     "              Введите список аккордов через слэш в поле ввода и нажмите кнопку \"Выполнить\"."},
-    {"D", 144, "                Вводить аккорды нужно латинскими символами например: Am/Dm/C/Gm#/D#..."},
-    {"Ddiez", 168, "               Программой обрабатываются только простые мажорные и минорные аккорды."},
-    {"E", 192, "               Для того чтобы приступить к работе, щелкните мышкой в любом месте панели."},
-    {"F", 216, nullptr},
-    {"Fdiez", 240, nullptr},
-    {"qwe3", 264, nullptr},
-    {"Gdiez", 288, nullptr},
+    {"qwe", 24, 0, nullptr},
+    {"B", 48, 0, nullptr},
+    {"H", 72, 0, nullptr},
+    {"qwe2", 96, 0, nullptr},
+    {"Cdiez", 120, 14, "Введите список аккордов через слэш в поле ввода и нажмите кнопку \"Выполнить\"."},
+    {"D", 144, 16, "Вводить аккорды нужно латинскими символами например: Am/Dm/C/Gm#/D#..."},
+    {"Ddiez", 168, 15, "Программой обрабатываются только простые мажорные и минорные аккорды."},
+    {"E", 192, 15, "Для того чтобы приступить к работе, щелкните мышкой в любом месте панели."},
+    {"F", 216, 0, nullptr},
+    {"Fdiez", 240, 0, nullptr},
+    {"qwe3", 264, 0, nullptr},
+    {"Gdiez", 288, 0, nullptr},
 }};
 
 QFont SerifFont(int pixelHeight, bool bold = false) {
@@ -107,6 +107,7 @@ void FitToText(QLabel* label) {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint position) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     label->setAttribute(Qt::WA_NoMousePropagation);
     label->setAccessibleName(text.trimmed());
     label->move(position);
@@ -219,7 +220,8 @@ void TForm1::BuildNoteLabels() {
 void TForm1::BuildResultLabels() {
     for (std::size_t i = 0; i < RowLabels.size(); ++i) {
         const RowLabel& spec = RowLabels[i];
-        const QString text = spec.instruction ? QString::fromUtf8(spec.instruction) : QString();
+        const QString text =
+            spec.instruction ? QString(spec.indent, ' ') + QString::fromUtf8(spec.instruction) : QString();
         rowLabels_[i] = MakeLabel(Panel1, spec.name, text, {56, spec.top});
         if (!spec.instruction) {
             SetRowText(static_cast<int>(i) + 1, text);

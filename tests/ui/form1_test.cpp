@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -179,6 +180,8 @@ private slots:
         QCOMPARE(form_->minimumSize(), form_->maximumSize());
         QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
+        const QPoint offCentre = form_->geometry().center() - form_->screen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2, "the window opens centred on the screen");
 
         QCOMPARE(Find<QMenu>("N1")->title(), "&Меню");
         QStringList commands;
