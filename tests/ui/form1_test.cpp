@@ -180,8 +180,9 @@ private slots:
         QCOMPARE(form_->minimumSize(), form_->maximumSize());
         QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
+        // Centred before the frame is known, so off by a frame's width at most.
         const QPoint offCentre = form_->geometry().center() - form_->screen()->availableGeometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 2, "the window opens centred on the screen");
+        QVERIFY2(offCentre.manhattanLength() <= 8, "the window opens centred on the screen");
 
         QCOMPARE(Find<QMenu>("N1")->title(), "&Меню");
         QStringList commands;
