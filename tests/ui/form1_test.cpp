@@ -350,6 +350,17 @@ private slots:
         QCOMPARE(Row(12)->width(), QFontMetrics(Row(12)->font()).horizontalAdvance("Gm#/Cm#/D#"));
     }
 
+    void tabGoesFromInputToButton() {
+        StartWork();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Edit1()->setFocus();
+        QTest::keyClick(Edit1(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Widget("Button1"));
+        QTest::keyClick(Widget("Button1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Edit1());
+    }
+
     void enterIsNoShortcut() {
         StartWork();
         Type(Edit1(), "Am");
