@@ -208,8 +208,8 @@ void TForm1::BuildPanels() {
 
 void TForm1::BuildNoteLabels() {
     for (std::size_t i = 0; i < NoteLabels.size(); ++i) {
-        const NoteLabel& spec = NoteLabels[i];
-        QLabel* label = MakeLabel(Panel2, spec.name, QString::fromUtf8(spec.caption), {8, spec.top});
+        const NoteLabel& entry = NoteLabels[i];
+        QLabel* label = MakeLabel(Panel2, entry.name, QString::fromUtf8(entry.caption), {8, entry.top});
         label->setFont(SerifFont(21));
         SetTextColor(label, Qt::blue);
         FitToText(label);
@@ -219,11 +219,11 @@ void TForm1::BuildNoteLabels() {
 
 void TForm1::BuildResultLabels() {
     for (std::size_t i = 0; i < RowLabels.size(); ++i) {
-        const RowLabel& spec = RowLabels[i];
+        const RowLabel& entry = RowLabels[i];
         const QString text =
-            spec.instruction ? QString(spec.indent, ' ') + QString::fromUtf8(spec.instruction) : QString();
-        rowLabels_[i] = MakeLabel(Panel1, spec.name, text, {56, spec.top});
-        if (!spec.instruction) {
+            entry.instruction ? QString(entry.indent, ' ') + QString::fromUtf8(entry.instruction) : QString();
+        rowLabels_[i] = MakeLabel(Panel1, entry.name, text, {56, entry.top});
+        if (!entry.instruction) {
             SetRowText(static_cast<int>(i) + 1, text);
         }
     }
