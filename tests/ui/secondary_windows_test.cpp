@@ -30,7 +30,7 @@
 
 namespace {
 
-enum class Hide { CloseButton, CloseBox };
+enum class Hide { CloseButton, CloseBox, Escape };
 
 // Every text a window shows, to tell whether it came back as it was.
 QStringList Contents(const QWidget* window) {
@@ -175,8 +175,10 @@ private slots:
         QTest::addColumn<Hide>("hide");
         QTest::newRow("help, Закрыть") << "N4" << "AboutBox" << "Button1" << Hide::CloseButton;
         QTest::newRow("help, close box") << "N4" << "AboutBox" << "Button1" << Hide::CloseBox;
+        QTest::newRow("help, Esc") << "N4" << "AboutBox" << "Button1" << Hide::Escape;
         QTest::newRow("about, OK") << "N5" << "AboutBox1" << "OKButton" << Hide::CloseButton;
         QTest::newRow("about, close box") << "N5" << "AboutBox1" << "OKButton" << Hide::CloseBox;
+        QTest::newRow("about, Esc") << "N5" << "AboutBox1" << "OKButton" << Hide::Escape;
     }
     void hiddenWindowComesBackTheSame() {
         QFETCH(QString, command);
@@ -194,10 +196,16 @@ private slots:
             QCOMPARE(Contents(shown), contents);
         }
 
-        if (hide == Hide::CloseButton) {
+        switch (hide) {
+        case Hide::CloseButton:
             QTest::mouseClick(Find<QPushButton>(shown, button), Qt::LeftButton);
-        } else {
+            break;
+        case Hide::CloseBox:
             PressCloseBox(shown);
+            break;
+        case Hide::Escape:
+            QTest::keyClick(shown, Qt::Key_Escape);
+            break;
         }
         QTRY_VERIFY(!shown->isVisible());
         QVERIFY(shown);
