@@ -68,15 +68,17 @@ void TAboutBox1::BuildPanel() {
     ProgramIcon->setPixmap(QPixmap(QString::fromUtf8(PictureResource)));
     ProgramIcon->setScaledContents(true);
 
-    ProductName = MakeLabel(Panel1, "ProductName", QString::fromUtf8(ladovik::ProductName), {80, 8, 151, 21}, 19);
+    ProductName =
+        MakeLabel(Panel1, "ProductName", QString::fromUtf8(ladovik::ProductName), {80, 8, 151, 21}, 19);
     QFont nameFont = ProductName->font();
     nameFont.setUnderline(true);
     ProductName->setFont(nameFont);
     secondary_window::SetTextColor(ProductName, Qt::red);
 
     // Fits in the free space under the name; nothing else moves for it.
-    Version = MakeLabel(Panel1, "Version", QStringLiteral("Версия %1").arg(QString::fromUtf8(ladovik::Version)),
-                        {80, 40, 151, 15}, 13);
+    Version =
+        MakeLabel(Panel1, "Version", QStringLiteral("Версия %1").arg(QString::fromUtf8(ladovik::Version)),
+                  {80, 40, 151, 15}, 13);
 
     Label1 = MakeLabel(Panel1, "Label1", QString::fromUtf8(AuthorCredit), {56, 72, 204, 15}, 13);
 
@@ -100,6 +102,10 @@ void TAboutBox1::BuildButton() {
     OKButton->setDefault(true);
 }
 
-void TAboutBox1::ConnectHandlers() { connect(OKButton, &QPushButton::clicked, this, &TAboutBox1::prClose); }
+void TAboutBox1::ConnectHandlers() {
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox1::prClose);
+}
 
-void TAboutBox1::prClose() { hide(); }
+void TAboutBox1::prClose() {
+    hide();
+}

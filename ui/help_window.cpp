@@ -68,6 +68,10 @@ void TAboutBox::BuildButton() {
     Button1->setFont(secondary_window::SerifFont(TextFontHeight));
 }
 
-void TAboutBox::ConnectHandlers() { connect(Button1, &QPushButton::clicked, this, &TAboutBox::prClose); }
+void TAboutBox::ConnectHandlers() {
+    connect(Button1, &QPushButton::clicked, this, &TAboutBox::prClose);
+}
 
-void TAboutBox::prClose() { hide(); }
+void TAboutBox::prClose() {
+    hide();
+}

@@ -104,12 +104,12 @@ private:
 private slots:
     void initTestCase() {
         // The offscreen platform says so for every raise() and activateWindow().
-        previousHandler_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                                     const QString& message) {
-            if (!message.startsWith("This plugin does not support")) {
-                previousHandler_(type, context, message);
-            }
-        });
+        previousHandler_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                if (!message.startsWith("This plugin does not support")) {
+                    previousHandler_(type, context, message);
+                }
+            });
     }
 
     void cleanupTestCase() { qInstallMessageHandler(previousHandler_); }
@@ -134,8 +134,12 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("clientSize");
-        QTest::newRow("Помощь") << "N4" << "AboutBox" << "Помощь" << QSize(593, 496);
-        QTest::newRow("О программе") << "N5" << "AboutBox1" << "О программе" << QSize(298, 249);
+        QTest::newRow("Помощь") << "N4"
+                                << "AboutBox"
+                                << "Помощь" << QSize(593, 496);
+        QTest::newRow("О программе") << "N5"
+                                     << "AboutBox1"
+                                     << "О программе" << QSize(298, 249);
     }
     void commandShowsOneWindowAndLeavesItAsItIs() {
         QFETCH(QString, command);
@@ -155,8 +159,10 @@ private slots:
         QVERIFY(shown->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!shown->isModal());
         // Centred on the screen, give or take the window frame.
-        const QPoint offCentre = shown->frameGeometry().center() - shown->screen()->availableGeometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 8, qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+        const QPoint offCentre =
+            shown->frameGeometry().center() - shown->screen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 8,
+                 qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
 
         // Moved by the user, then asked for again: still one window, still where it was.
         shown->move(40, 30);
@@ -173,12 +179,24 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
         QTest::addColumn<Hide>("hide");
-        QTest::newRow("help, Закрыть") << "N4" << "AboutBox" << "Button1" << Hide::CloseButton;
-        QTest::newRow("help, close box") << "N4" << "AboutBox" << "Button1" << Hide::CloseBox;
-        QTest::newRow("help, Esc") << "N4" << "AboutBox" << "Button1" << Hide::Escape;
-        QTest::newRow("about, OK") << "N5" << "AboutBox1" << "OKButton" << Hide::CloseButton;
-        QTest::newRow("about, close box") << "N5" << "AboutBox1" << "OKButton" << Hide::CloseBox;
-        QTest::newRow("about, Esc") << "N5" << "AboutBox1" << "OKButton" << Hide::Escape;
+        QTest::newRow("help, Закрыть") << "N4"
+                                       << "AboutBox"
+                                       << "Button1" << Hide::CloseButton;
+        QTest::newRow("help, close box") << "N4"
+                                         << "AboutBox"
+                                         << "Button1" << Hide::CloseBox;
+        QTest::newRow("help, Esc") << "N4"
+                                   << "AboutBox"
+                                   << "Button1" << Hide::Escape;
+        QTest::newRow("about, OK") << "N5"
+                                   << "AboutBox1"
+                                   << "OKButton" << Hide::CloseButton;
+        QTest::newRow("about, close box") << "N5"
+                                          << "AboutBox1"
+                                          << "OKButton" << Hide::CloseBox;
+        QTest::newRow("about, Esc") << "N5"
+                                    << "AboutBox1"
+                                    << "OKButton" << Hide::Escape;
     }
     void hiddenWindowComesBackTheSame() {
         QFETCH(QString, command);
@@ -270,23 +288,28 @@ private slots:
         const QStringList lines = Find<QPlainTextEdit>(help_.get(), "Memo1")->toPlainText().split('\n');
         QCOMPARE(lines.size(), 43);
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            QVERIFY2(lines[i].size() <= 84, qPrintable(QString("line %1 is %2 long").arg(i + 1).arg(lines[i].size())));
-            QVERIFY2(!lines[i].contains('\r') && !lines[i].endsWith(' '), qPrintable(QString("line %1").arg(i + 1)));
+            QVERIFY2(lines[i].size() <= 84,
+                     qPrintable(QString("line %1 is %2 long").arg(i + 1).arg(lines[i].size())));
+            QVERIFY2(!lines[i].contains('\r') && !lines[i].endsWith(' '),
+                     qPrintable(QString("line %1").arg(i + 1)));
         }
         QCOMPARE(lines[0], "\t\tПрограмма транспонирования аккордов.");
         QCOMPARE(lines[1], "");
 
-        const QStringList notes = {"\tA\t- Ля;", "\tB\t- Си бемоль (Ля диез);", "\tH\t- Си;", "\tC\t- До;",
-                                   "\tD\t- Ре;", "\tE\t- Ми;",  "\tF\t- Фа;",  "\tG\t- Соль."};
+        const QStringList notes = {"\tA\t- Ля;", "\tB\t- Си бемоль (Ля диез);",
+                                   "\tH\t- Си;", "\tC\t- До;",
+                                   "\tD\t- Ре;", "\tE\t- Ми;",
+                                   "\tF\t- Фа;", "\tG\t- Соль."};
         const qsizetype first = lines.indexOf(notes.front());
         QVERIFY(first > 2);
         QCOMPARE(lines[first - 1], "");
         QCOMPARE(lines.mid(first, notes.size()), notes);
 
         // The example line after the notes: a tab, a chord list the program takes, "и т.д.".
-        const auto example = std::find_if(lines.begin() + first + notes.size(), lines.end(), [](const QString& line) {
-            return line.startsWith('\t') && line.endsWith(" и т.д.");
-        });
+        const auto example =
+            std::find_if(lines.begin() + first + notes.size(), lines.end(), [](const QString& line) {
+                return line.startsWith('\t') && line.endsWith(" и т.д.");
+            });
         QVERIFY(example != lines.end());
         const QString chords = example->mid(1).chopped(QString(" и т.д.").size());
         ladovik::ChordState state;
