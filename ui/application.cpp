@@ -5,9 +5,15 @@
 #include <QFont>
 #include <QMessageBox>
 
+#include <csignal>
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("ladovik"));
     setApplicationVersion(QString::fromUtf8(ladovik::Version));
+    // Lets the desktop match the window with its menu entry and icon.
+    setDesktopFileName(QString::fromUtf8(ladovik::DesktopId));
+    // Under a file-size limit a save then fails with the error box instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Linux has no alias for this face; without one it falls to DejaVu Sans,
     // which is much wider.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
