@@ -1,6 +1,7 @@
 #include "about_window.h"
 
 #include "secondary_window.h"
+#include "text_style.h"
 
 #include <ladovik/version.h>
 
@@ -31,8 +32,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     label->setObjectName(name);
     label->setGeometry(box);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(secondary_window::SerifFont(pixelHeight));
-    secondary_window::SetTextColor(label, QGuiApplication::palette().color(QPalette::WindowText));
+    label->setFont(text_style::SerifFont(pixelHeight));
+    text_style::SetTextColor(label, QGuiApplication::palette().color(QPalette::WindowText));
     return label;
 }
 
@@ -50,7 +51,7 @@ void TAboutBox1::BuildWindow() {
     QFont font(QString::fromUtf8(WindowFontFamily));
     font.setPixelSize(WindowFontHeight);
     setFont(font);
-    secondary_window::SetTextColor(this, Qt::red);
+    text_style::SetTextColor(this, Qt::red);
 }
 
 void TAboutBox1::BuildPanel() {
@@ -73,7 +74,7 @@ void TAboutBox1::BuildPanel() {
     QFont nameFont = ProductName->font();
     nameFont.setUnderline(true);
     ProductName->setFont(nameFont);
-    secondary_window::SetTextColor(ProductName, Qt::red);
+    text_style::SetTextColor(ProductName, Qt::red);
 
     // Fits in the free space under the name; nothing else moves for it.
     Version =
@@ -87,7 +88,7 @@ void TAboutBox1::BuildPanel() {
     QFont addressFont = Label2->font();
     addressFont.setUnderline(true);
     Label2->setFont(addressFont);
-    secondary_window::SetTextColor(Label2, Qt::blue);
+    text_style::SetTextColor(Label2, Qt::blue);
     Label2->setTextInteractionFlags(Qt::NoTextInteraction);
 
     Label3 = MakeLabel(Panel1, "Label3", QString::fromUtf8(FreewareNotice), {80, 136, 142, 21}, 19);
@@ -98,7 +99,7 @@ void TAboutBox1::BuildButton() {
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(111, 212, 75, 25);
-    OKButton->setFont(secondary_window::SerifFont(16));
+    OKButton->setFont(text_style::SerifFont(16));
     OKButton->setDefault(true);
 }
 

@@ -19,7 +19,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
-QString Application::Title() { return QString::fromUtf8(ladovik::ProductName); }
+QString Application::Title() {
+    return QString::fromUtf8(ladovik::ProductName);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-void ClickFilter::Watch(QWidget* widget) { widget->installEventFilter(this); }
+void ClickFilter::Watch(QWidget* widget) {
+    widget->installEventFilter(this);
+}
 
 bool ClickFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "click_filter.h"
+#include "text_style.h"
 
 #include "core/chord_list.h"
 #include "core/messages.h"
@@ -27,7 +28,6 @@ constexpr int ClientWidth = 640;
 constexpr int ClientHeight = 433;
 
 const char* const Caption = "Транспонирование аккордов";
-const char* const SerifFamily = "Times New Roman";
 const char* const WindowFontFamily = "MS Sans Serif";
 constexpr int WindowFontHeight = 11;
 
@@ -81,19 +81,6 @@ constexpr std::array<RowLabel, ladovik::NoteCount> RowLabels{{
     {"Gdiez", 288, 0, nullptr},
 }};
 
-QFont SerifFont(int pixelHeight, bool bold = false) {
-    QFont font(SerifFamily);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
-
-void SetTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
 // Sizes a label to its text, as an auto-sized label does: an empty one keeps
 // the width of a space, so it still has an area that takes its own clicks.
 void FitToText(QLabel* label) {
@@ -131,6 +118,9 @@ QAction* AddCommand(QMenu* menu, const char* name, const char* caption) {
 }
 
 } // namespace
+
+using text_style::SerifFont;
+using text_style::SetTextColor;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildWindow();
@@ -325,13 +315,21 @@ void TForm1::prExecute() {
 }
 
 // A failed save throws; the application's error box shows it.
-void TForm1::prSave() { ladovik::SaveResults(state_); }
+void TForm1::prSave() {
+    ladovik::SaveResults(state_);
+}
 
-void TForm1::N4Click() { BringUp(helpWindow_); }
+void TForm1::N4Click() {
+    BringUp(helpWindow_);
+}
 
-void TForm1::N5Click() { BringUp(aboutWindow_); }
+void TForm1::N5Click() {
+    BringUp(aboutWindow_);
+}
 
-void TForm1::N6Click() { close(); }
+void TForm1::N6Click() {
+    close();
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();

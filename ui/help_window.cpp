@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include "secondary_window.h"
+#include "text_style.h"
 
 #include <QApplication>
 #include <QFile>
@@ -41,14 +42,14 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
 void TAboutBox::BuildWindow() {
     secondary_window::SetUp(this, "AboutBox", QStringLiteral("Помощь"), {ClientWidth, ClientHeight});
-    setFont(secondary_window::SerifFont(WindowFontHeight));
+    setFont(text_style::SerifFont(WindowFontHeight));
 }
 
 void TAboutBox::BuildMemo() {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(16, 24, 561, 417);
-    Memo1->setFont(secondary_window::SerifFont(TextFontHeight));
+    Memo1->setFont(text_style::SerifFont(TextFontHeight));
     Memo1->setReadOnly(true);
     // Read-only, yet the keys still move through the text and select it for copying.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -65,7 +66,7 @@ void TAboutBox::BuildButton() {
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(176, 456, 265, 25);
-    Button1->setFont(secondary_window::SerifFont(TextFontHeight));
+    Button1->setFont(text_style::SerifFont(TextFontHeight));
 }
 
 void TAboutBox::ConnectHandlers() {

@@ -31,16 +31,4 @@ void SetUp(QDialog* window, const char* name, const QString& caption, QSize clie
     }
 }
 
-QFont SerifFont(int pixelHeight) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixelHeight);
-    return font;
-}
-
-void SetTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
 } // namespace secondary_window
