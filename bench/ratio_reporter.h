@@ -43,7 +43,8 @@ public:
                 const std::string floorName = floor + name.substr(work.size());
                 const auto found = times_.find(floorName);
                 if (found != times_.end() && found->second > 0) {
-                    std::printf("ratio %-40s %6.2fx  (%s)\n", name.c_str(), time / found->second, floorName.c_str());
+                    std::printf("ratio %-40s %6.2fx  (%s)\n", name.c_str(), time / found->second,
+                                floorName.c_str());
                 }
             }
         }

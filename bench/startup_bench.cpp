@@ -88,5 +88,6 @@ int main(int argc, char** argv) {
             previous(type, context, message);
         }
     });
-    return ladovik::bench::RunWithRatios(argc, argv, {{"MainWindow", "BareWindow"}, {"ProgramWindows", "BareWindow"}});
+    return ladovik::bench::RunWithRatios(argc, argv,
+                                         {{"MainWindow", "BareWindow"}, {"ProgramWindows", "BareWindow"}});
 }

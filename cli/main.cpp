@@ -114,7 +114,8 @@ int main(int argc, char* argv[]) {
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
             return UsageFailure("неизвестный ключ " + std::string(arg) + ".");
         } else if (options.line) {
-            return UsageFailure("лишний аргумент " + std::string(arg) + ": список аккордов пишется одним словом.");
+            return UsageFailure("лишний аргумент " + std::string(arg) +
+                                ": список аккордов пишется одним словом.");
         } else {
             options.line = std::string(arg);
         }

@@ -8,10 +8,10 @@ namespace ladovik {
 
 namespace {
 
-constexpr std::array<std::string_view, NoteCount> MajorNames{"A",  "B", "H",  "C", "C#", "D",
-                                                             "D#", "E", "F", "F#", "G", "G#"};
-constexpr std::array<std::string_view, NoteCount> MinorNames{"Am",  "Bm", "Hm",  "Cm", "Cm#", "Dm",
-                                                             "Dm#", "Em", "Fm", "Fm#", "Gm", "Gm#"};
+constexpr std::array<std::string_view, NoteCount> MajorNames{"A",  "B", "H", "C",  "C#", "D",
+                                                             "D#", "E", "F", "F#", "G",  "G#"};
+constexpr std::array<std::string_view, NoteCount> MinorNames{"Am",  "Bm", "Hm", "Cm",  "Cm#", "Dm",
+                                                             "Dm#", "Em", "Fm", "Fm#", "Gm",  "Gm#"};
 
 } // namespace
 

@@ -14,9 +14,9 @@
 
 namespace ladovik {
 
-inline constexpr int NoteCount = 12;         // note indexes 1 A ... 12 G#
-inline constexpr int ChordListCapacity = 30; // entries kept from one line
-inline constexpr int MaxLineLength = 48;     // characters the input line takes
+inline constexpr int NoteCount = 12;                 // note indexes 1 A ... 12 G#
+inline constexpr int ChordListCapacity = 30;         // entries kept from one line
+inline constexpr int MaxLineLength = 48;             // characters the input line takes
 inline constexpr std::size_t MaxChordNameLength = 3; // "Cm#"
 
 using NoteTable = OneBasedArray<std::string, NoteCount>;

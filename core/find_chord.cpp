@@ -39,7 +39,8 @@ bool SameName(const std::string& name, std::string_view entry) {
 std::optional<ChordMatch> FindChord(const ChordState& state, std::string_view entry) {
     // Where a well-formed name (root letter, optional "m", optional "#") would
     // sit; only a guess, the tables have the last word.
-    if (const int root = entry.empty() ? 0 : RootNotes[static_cast<unsigned char>(entry.front())]; root != 0) {
+    if (const int root = entry.empty() ? 0 : RootNotes[static_cast<unsigned char>(entry.front())];
+        root != 0) {
         const bool minor = entry.size() > 1 && entry[1] == 'm';
         const int note = entry.back() == '#' ? root % NoteCount + 1 : root;
         if (SameName(minor ? state.MinorChords[note] : state.MajorChords[note], entry)) {

@@ -28,7 +28,9 @@ std::string ErrorText(int errorNumber) {
     }
 }
 
-[[noreturn]] void Fail(int errorNumber) { throw InOutError(errorNumber); }
+[[noreturn]] void Fail(int errorNumber) {
+    throw InOutError(errorNumber);
+}
 
 // Follows a chain of symbolic links to the file that really receives the content.
 fs::path FinalTarget(fs::path path) {
@@ -116,7 +118,8 @@ fs::path TemporaryName(const fs::path& target) {
 
 } // namespace
 
-InOutError::InOutError(int errorNumber) : std::runtime_error(ErrorText(errorNumber)), errorNumber_(errorNumber) {}
+InOutError::InOutError(int errorNumber)
+    : std::runtime_error(ErrorText(errorNumber)), errorNumber_(errorNumber) {}
 
 std::string ResultFileContent(const ChordState& state) {
     static const std::string header = *Utf8ToWindows1251(messages::ResultHeader);

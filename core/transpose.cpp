@@ -80,7 +80,8 @@ TransposeResult TransposeAll(ChordState& state) {
             std::memcpy(out, name.bytes.data(), name.bytes.size());
             out += name.size;
         }
-        state.ResultRows[key].assign(text.data(), static_cast<std::size_t>(out - text.data()) - 1); // no last "/"
+        state.ResultRows[key].assign(text.data(),
+                                     static_cast<std::size_t>(out - text.data()) - 1); // no last "/"
     }
     return TransposeResult::Success;
 }

@@ -34,18 +34,15 @@ TEST_P(SplitChordListTest, YieldsEntries) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SplitChordListTest,
-    testing::Values(SplitCase{"Progression", "Am/Dm/C/Gm#/D#", {"Am", "Dm", "C", "Gm#", "D#"}},
-                    SplitCase{"OneChord", "Am", {"Am"}},
-                    SplitCase{"Empty", "", {""}},
-                    SplitCase{"FullStopEndsTheLine", "Am.Dm/E", {"Am"}},
-                    SplitCase{"FullStopFirst", ".Am", {""}},
-                    SplitCase{"FullStopAfterSlash", "Am/.", {"Am", ""}},
-                    SplitCase{"LeadingSlash", "/Am", {"", "Am"}},
-                    SplitCase{"TrailingSlash", "Am/", {"Am", ""}},
-                    SplitCase{"DoubleSlash", "Am//Dm", {"Am", "", "Dm"}},
-                    SplitCase{"SpacesStay", "Am / Dm", {"Am ", " Dm"}},
-                    SplitCase{"BytesStayAsTyped", "am/\xC0\x98\x01/C#m", {"am", "\xC0\x98\x01", "C#m"}},
-                    SplitCase{"NulIsAnOrdinaryByte", std::string("A\0m/E", 5), {std::string("A\0m", 3), "E"}}),
+    testing::Values(
+        SplitCase{"Progression", "Am/Dm/C/Gm#/D#", {"Am", "Dm", "C", "Gm#", "D#"}},
+        SplitCase{"OneChord", "Am", {"Am"}}, SplitCase{"Empty", "", {""}},
+        SplitCase{"FullStopEndsTheLine", "Am.Dm/E", {"Am"}}, SplitCase{"FullStopFirst", ".Am", {""}},
+        SplitCase{"FullStopAfterSlash", "Am/.", {"Am", ""}}, SplitCase{"LeadingSlash", "/Am", {"", "Am"}},
+        SplitCase{"TrailingSlash", "Am/", {"Am", ""}}, SplitCase{"DoubleSlash", "Am//Dm", {"Am", "", "Dm"}},
+        SplitCase{"SpacesStay", "Am / Dm", {"Am ", " Dm"}},
+        SplitCase{"BytesStayAsTyped", "am/\xC0\x98\x01/C#m", {"am", "\xC0\x98\x01", "C#m"}},
+        SplitCase{"NulIsAnOrdinaryByte", std::string("A\0m/E", 5), {std::string("A\0m", 3), "E"}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SplitChordList, KeepsAtMostThirtyEntries) {
@@ -76,7 +73,7 @@ TEST(SplitChordList, RefusesLineLongerThanTheInputTakes) {
     ASSERT_EQ(line.size(), 47u);
     EXPECT_EQ(Split(state, line).size(), 24u);
     EXPECT_EQ(Split(state, line + "/").size(), 25u); // 48: still taken
-    EXPECT_EQ(Split(state, line + "/A").size(), 0u);  // 49: refused whole
+    EXPECT_EQ(Split(state, line + "/A").size(), 0u); // 49: refused whole
 }
 
 } // namespace

@@ -56,8 +56,8 @@ TEST(FindChord, EveryNameIsFoundWhereItStands) {
 TEST(FindChord, MatchesWholeNamesOnlyAndCaseSensitively) {
     ChordState state;
     FillChordTables(state);
-    for (const char* entry : {"", "a", "am", "C#m", "Bb", "A7", "Am ", " Am", "Amm", "A##", "Hm#", "E#", "Cm#x",
-                              "#", "m", "AM", "\xC0"}) {
+    for (const char* entry : {"", "a", "am", "C#m", "Bb", "A7", "Am ", " Am", "Amm", "A##", "Hm#", "E#",
+                              "Cm#x", "#", "m", "AM", "\xC0"}) {
         EXPECT_FALSE(FindChord(state, entry).has_value()) << '"' << entry << '"';
     }
     EXPECT_FALSE(FindChord(state, std::string_view("Am\0", 3)).has_value());

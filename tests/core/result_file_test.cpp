@@ -23,11 +23,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // "Результат преобразования аккордов." in Windows-1251.
-const std::string Header = "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2 \xEF\xF0\xE5\xEE\xE1\xF0\xE0\xE7\xEE\xE2\xE0\xED\xE8\xFF"
-                           " \xE0\xEA\xEA\xEE\xF0\xE4\xEE\xE2.";
+const std::string Header =
+    "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2 \xEF\xF0\xE5\xEE\xE1\xF0\xE0\xE7\xEE\xE2\xE0\xED\xE8\xFF"
+    " \xE0\xEA\xEA\xEE\xF0\xE4\xEE\xE2.";
 
-const std::string AmDmEFile = Header + "\r\n \r\nAm/Dm/E\r\nBm/Dm#/F\r\nHm/Em/F#\r\nCm/Fm/G\r\nCm#/Fm#/G#\r\n"
-                                       "Dm/Gm/A\r\nDm#/Gm#/B\r\nEm/Am/H\r\nFm/Bm/C\r\nFm#/Hm/C#\r\nGm/Cm/D\r\nGm#/Cm#/D#\r\n";
+const std::string AmDmEFile =
+    Header + "\r\n \r\nAm/Dm/E\r\nBm/Dm#/F\r\nHm/Em/F#\r\nCm/Fm/G\r\nCm#/Fm#/G#\r\n"
+             "Dm/Gm/A\r\nDm#/Gm#/B\r\nEm/Am/H\r\nFm/Bm/C\r\nFm#/Hm/C#\r\nGm/Cm/D\r\nGm#/Cm#/D#\r\n";
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -84,7 +86,8 @@ protected:
         if (child == 0) {
             ::close(channel[0]);
             std::string outcome;
-            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            if (::geteuid() == 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
                 outcome = "could not drop root";
             } else {
                 outcome = body();

@@ -39,7 +39,7 @@ protected:
     ChordState state;
 };
 
-const Rows AmDmE = {"Am/Dm/E",    "Bm/Dm#/F", "Hm/Em/F#", "Cm/Fm/G",   "Cm#/Fm#/G#", "Dm/Gm/A",
+const Rows AmDmE = {"Am/Dm/E",   "Bm/Dm#/F", "Hm/Em/F#", "Cm/Fm/G",   "Cm#/Fm#/G#", "Dm/Gm/A",
                     "Dm#/Gm#/B", "Em/Am/H",  "Fm/Bm/C",  "Fm#/Hm/C#", "Gm/Cm/D",    "Gm#/Cm#/D#"};
 
 TEST_F(TransposeAllTest, ProgressionInAllTwelveKeys) {
@@ -97,8 +97,8 @@ TEST_P(ChordErrorTest, RefusesAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ChordErrorTest,
-                         testing::Values("", "Am/", "/Am", "Am//Dm", "am", "C#m", "Bb", "A7", "Am / Dm", "Am/Dm/X",
-                                         ".", "A/" + Join("A", 23) + "/A", std::string(48, '/'),
+                         testing::Values("", "Am/", "/Am", "Am//Dm", "am", "C#m", "Bb", "A7", "Am / Dm",
+                                         "Am/Dm/X", ".", "A/" + Join("A", 23) + "/A", std::string(48, '/'),
                                          "Am/" + std::string(45, '/'), "A?", "\xC0"));
 
 TEST(TransposeAll, RefusesBeforeTheTablesAreFilled) {

@@ -39,7 +39,10 @@ TEST(Windows1251, RefusesInvalidUtf8) {
 
 TEST(Windows1251, BackToUtf8) {
     EXPECT_EQ(Windows1251ToUtf8("\xC0\xEA\xEA\xEE\xF0\xE4\xFB: Cm#"), "Аккорды: Cm#");
-    EXPECT_EQ(Windows1251ToUtf8("A\x98" "B"), "A\xEF\xBF\xBD" "B"); // 0x98 has no character
+    EXPECT_EQ(Windows1251ToUtf8("A\x98"
+                                "B"),
+              "A\xEF\xBF\xBD"
+              "B"); // 0x98 has no character
 }
 
 } // namespace

@@ -26,11 +26,12 @@
 
 namespace {
 
-const QStringList RowNames = {"qwe", "B", "H", "qwe2", "Cdiez", "D", "Ddiez", "E", "F", "Fdiez", "qwe3", "Gdiez"};
+const QStringList RowNames = {"qwe",   "B", "H", "qwe2",  "Cdiez", "D",
+                              "Ddiez", "E", "F", "Fdiez", "qwe3",  "Gdiez"};
 
 // The rows of Am/Dm/E, row 1 (A) first.
-const QStringList AmDmERows = {"Am/Dm/E",   "Bm/Dm#/F",  "Hm/Em/F#", "Cm/Fm/G", "Cm#/Fm#/G#", "Dm/Gm/A",
-                               "Dm#/Gm#/B", "Em/Am/H",   "Fm/Bm/C",  "Fm#/Hm/C#", "Gm/Cm/D",  "Gm#/Cm#/D#"};
+const QStringList AmDmERows = {"Am/Dm/E",   "Bm/Dm#/F", "Hm/Em/F#", "Cm/Fm/G",   "Cm#/Fm#/G#", "Dm/Gm/A",
+                               "Dm#/Gm#/B", "Em/Am/H",  "Fm/Bm/C",  "Fm#/Hm/C#", "Gm/Cm/D",    "Gm#/Cm#/D#"};
 
 const QStringList Instructions = {
     QString(14, ' ') + "Введите список аккордов через слэш в поле ввода и нажмите кнопку \"Выполнить\".",
@@ -40,7 +41,8 @@ const QStringList Instructions = {
 };
 
 // "Результат преобразования аккордов." in Windows-1251.
-const QByteArray Header = QByteArray::fromHex("d0e5e7f3ebfcf2e0f220eff0e5eee1f0e0e7eee2e0ede8ff20e0eaeaeef0e4eee22e");
+const QByteArray Header =
+    QByteArray::fromHex("d0e5e7f3ebfcf2e0f220eff0e5eee1f0e0e7eee2e0ede8ff20e0eaeaeef0e4eee22e");
 
 QByteArray ResultFile(const QStringList& rows) {
     QByteArray bytes = Header + "\r\n \r\n";
@@ -146,12 +148,12 @@ private:
 private slots:
     void initTestCase() {
         // The offscreen platform says so for every raise() and popup grab.
-        previousHandler_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                                     const QString& message) {
-            if (!message.startsWith("This plugin does not support")) {
-                previousHandler_(type, context, message);
-            }
-        });
+        previousHandler_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                if (!message.startsWith("This plugin does not support")) {
+                    previousHandler_(type, context, message);
+                }
+            });
     }
 
     void cleanupTestCase() { qInstallMessageHandler(previousHandler_); }
@@ -198,7 +200,13 @@ private slots:
         for (const char* name : {"N4", "N5", "N6"}) {
             QVERIFY2(Enabled(name), name);
         }
-        QCOMPARE(Rows(), QStringList() << "" << "" << "" << "" << Instructions << "" << "" << "" << "");
+        QCOMPARE(Rows(), QStringList() << ""
+                                       << ""
+                                       << ""
+                                       << "" << Instructions << ""
+                                       << ""
+                                       << ""
+                                       << "");
         QCOMPARE(Find<QLabel>("Label2")->text(), "  A:");
         QCOMPARE(Find<QLabel>("Label6")->text(), "C#:");
         QVERIFY(!Find<QPushButton>("Button1")->autoDefault());
@@ -208,16 +216,26 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("geometry"); // width 0: sized by its text
-        QTest::newRow("Label1") << "Label1" << "client" << QRect(16, 48, 0, 24);
-        QTest::newRow("Edit1") << "Edit1" << "client" << QRect(120, 48, 361, 23);
-        QTest::newRow("Panel1") << "Panel1" << "client" << QRect(16, 96, 609, 321);
-        QTest::newRow("Button1") << "Button1" << "client" << QRect(504, 40, 121, 33);
-        QTest::newRow("Panel2") << "Panel2" << "client" << QRect(16, 96, 49, 321);
-        QTest::newRow("first note") << "Label2" << "Panel2" << QRect(8, 16, 0, 24);
-        QTest::newRow("last note") << "Label13" << "Panel2" << QRect(8, 280, 0, 24);
-        QTest::newRow("first row") << "qwe" << "Panel1" << QRect(56, 24, 0, 15);
-        QTest::newRow("instruction") << "Cdiez" << "Panel1" << QRect(56, 120, 0, 15);
-        QTest::newRow("last row") << "Gdiez" << "Panel1" << QRect(56, 288, 0, 15);
+        QTest::newRow("Label1") << "Label1"
+                                << "client" << QRect(16, 48, 0, 24);
+        QTest::newRow("Edit1") << "Edit1"
+                               << "client" << QRect(120, 48, 361, 23);
+        QTest::newRow("Panel1") << "Panel1"
+                                << "client" << QRect(16, 96, 609, 321);
+        QTest::newRow("Button1") << "Button1"
+                                 << "client" << QRect(504, 40, 121, 33);
+        QTest::newRow("Panel2") << "Panel2"
+                                << "client" << QRect(16, 96, 49, 321);
+        QTest::newRow("first note") << "Label2"
+                                    << "Panel2" << QRect(8, 16, 0, 24);
+        QTest::newRow("last note") << "Label13"
+                                   << "Panel2" << QRect(8, 280, 0, 24);
+        QTest::newRow("first row") << "qwe"
+                                   << "Panel1" << QRect(56, 24, 0, 15);
+        QTest::newRow("instruction") << "Cdiez"
+                                     << "Panel1" << QRect(56, 120, 0, 15);
+        QTest::newRow("last row") << "Gdiez"
+                                  << "Panel1" << QRect(56, 288, 0, 15);
     }
     void controlsInPlace() {
         QFETCH(QString, name);
@@ -247,16 +265,23 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QColor>("colour"); // of a label's text; invalid: the system's window-text colour
-        QTest::newRow("window") << "Form1" << "Liberation Sans" << 11 << false << QColor();
+        QTest::newRow("window") << "Form1"
+                                << "Liberation Sans" << 11 << false << QColor();
         QTest::newRow("menu keeps the system's font")
             << "MainMenu1" << QFontInfo(QApplication::font("QMenuBar")).family()
             << QFontInfo(QApplication::font("QMenuBar")).pixelSize() << false << QColor();
-        QTest::newRow("Label1") << "Label1" << "Liberation Serif" << 21 << false << QColor(Qt::red);
-        QTest::newRow("Edit1") << "Edit1" << "Liberation Serif" << 13 << false << QColor();
-        QTest::newRow("Button1") << "Button1" << "Liberation Serif" << 16 << true << QColor();
-        QTest::newRow("Panel2") << "Panel2" << "Liberation Sans" << 11 << false << QColor();
-        QTest::newRow("note") << "Label8" << "Liberation Serif" << 21 << false << QColor(Qt::blue);
-        QTest::newRow("row") << "Ddiez" << "Liberation Serif" << 13 << false << QColor();
+        QTest::newRow("Label1") << "Label1"
+                                << "Liberation Serif" << 21 << false << QColor(Qt::red);
+        QTest::newRow("Edit1") << "Edit1"
+                               << "Liberation Serif" << 13 << false << QColor();
+        QTest::newRow("Button1") << "Button1"
+                                 << "Liberation Serif" << 16 << true << QColor();
+        QTest::newRow("Panel2") << "Panel2"
+                                << "Liberation Sans" << 11 << false << QColor();
+        QTest::newRow("note") << "Label8"
+                              << "Liberation Serif" << 21 << false << QColor(Qt::blue);
+        QTest::newRow("row") << "Ddiez"
+                             << "Liberation Serif" << 13 << false << QColor();
     }
     void fontsAndColours() {
         QFETCH(QString, name);
@@ -407,7 +432,8 @@ private slots:
         Run("Am");
         Run("Am.Dm");
         Choose("N3");
-        const QStringList minors = {"Am", "Bm", "Hm", "Cm", "Cm#", "Dm", "Dm#", "Em", "Fm", "Fm#", "Gm", "Gm#"};
+        const QStringList minors = {"Am",  "Bm", "Hm", "Cm",  "Cm#", "Dm",
+                                    "Dm#", "Em", "Fm", "Fm#", "Gm",  "Gm#"};
         QCOMPARE(ReadFile("Resul.txt"), ResultFile(minors));
         Run("Am/Dm/E");
         Choose("N3");

@@ -5,9 +5,13 @@
 #include <QEvent>
 #include <QTimer>
 
-ModalCatcher::ModalCatcher() { qApp->installEventFilter(this); }
+ModalCatcher::ModalCatcher() {
+    qApp->installEventFilter(this);
+}
 
-ModalCatcher::~ModalCatcher() { qApp->removeEventFilter(this); }
+ModalCatcher::~ModalCatcher() {
+    qApp->removeEventFilter(this);
+}
 
 bool ModalCatcher::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QMessageBox*>(watched);
