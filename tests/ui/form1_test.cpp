@@ -2,6 +2,7 @@
 // the file, on the offscreen platform.
 
 #include "modal_catcher.h"
+#include "window_test_support.h"
 
 #include "ui/application.h"
 #include "ui/form1.h"
@@ -73,19 +74,12 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private:
-    static inline QtMessageHandler previousHandler_ = nullptr;
     std::unique_ptr<QTemporaryDir> folder_;
     QString startFolder_;
     std::unique_ptr<ModalCatcher> boxes_;
     std::unique_ptr<TForm1> form_;
 
-    template <typename T> T* Find(const QString& name) {
-        T* child = form_->findChild<T*>(name);
-        if (!child) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return child;
-    }
+    template <typename T> T* Find(const QString& name) { return ui_test::Find<T>(form_.get(), name); }
     QWidget* Widget(const QString& name) { return Find<QWidget>(name); }
     QLineEdit* Edit1() { return Find<QLineEdit>("Edit1"); }
     QLabel* Row(int row) { return Find<QLabel>(RowNames[row - 1]); }
@@ -110,14 +104,8 @@ private:
 
     // Opens "&Меню" with the mouse and clicks the command, as a user does.
     void Choose(const QString& command) {
-        auto* bar = Find<QMenuBar>("MainMenu1");
-        auto* menu = Find<QMenu>("N1");
-        auto* action = Find<QAction>(command);
-        QVERIFY(action->isEnabled());
-        Click(bar, bar->actionGeometry(menu->menuAction()).center());
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
-        Click(menu, menu->actionGeometry(action).center());
-        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(Find<QAction>(command)->isEnabled());
+        ui_test::ChooseCommand(form_.get(), command);
     }
 
     void Run(const QString& line) {
@@ -146,17 +134,8 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        // The offscreen platform says so for every raise() and popup grab.
-        previousHandler_ = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-                if (!message.startsWith("This plugin does not support")) {
-                    previousHandler_(type, context, message);
-                }
-            });
-    }
-
-    void cleanupTestCase() { qInstallMessageHandler(previousHandler_); }
+    void initTestCase() { ui_test::HideOffscreenNotices(); }
+    void cleanupTestCase() { ui_test::RestoreMessageHandler(); }
 
     void init() {
         startFolder_ = QDir::currentPath();

@@ -5,6 +5,7 @@
 #include "ui/about_window.h"
 #include "ui/form1.h"
 #include "ui/help_window.h"
+#include "window_test_support.h"
 
 #include "core/chord_list.h"
 #include "core/chord_state.h"
@@ -63,18 +64,13 @@ class SecondaryWindowsTest : public QObject {
     Q_OBJECT
 
 private:
-    static inline QtMessageHandler previousHandler_ = nullptr;
     // Created in the program's order: the main window, then the help and the about window.
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<TAboutBox> help_;
     std::unique_ptr<TAboutBox1> about_;
 
-    template <typename T> static T* Find(QObject* parent, const QString& name) {
-        T* child = parent->findChild<T*>(name);
-        if (!child) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return child;
+    template <typename T> static T* Find(const QObject* parent, const QString& name) {
+        return ui_test::Find<T>(parent, name);
     }
 
     QWidget* Window(const QString& name) {
@@ -85,15 +81,7 @@ private:
     }
 
     // Opens "&Меню" with the mouse and clicks the command, as a user does.
-    void Choose(const QString& command) {
-        auto* bar = Find<QMenuBar>(form_.get(), "MainMenu1");
-        auto* menu = Find<QMenu>(form_.get(), "N1");
-        auto* action = Find<QAction>(form_.get(), command);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-        QTRY_VERIFY(!menu->isVisible());
-    }
+    void Choose(const QString& command) { ui_test::ChooseCommand(form_.get(), command); }
 
     // What the window manager does for the title bar's close box.
     static void PressCloseBox(QWidget* window) {
@@ -102,17 +90,8 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        // The offscreen platform says so for every raise() and activateWindow().
-        previousHandler_ = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-                if (!message.startsWith("This plugin does not support")) {
-                    previousHandler_(type, context, message);
-                }
-            });
-    }
-
-    void cleanupTestCase() { qInstallMessageHandler(previousHandler_); }
+    void initTestCase() { ui_test::HideOffscreenNotices(); }
+    void cleanupTestCase() { ui_test::RestoreMessageHandler(); }
 
     void init() {
         form_ = std::make_unique<TForm1>();

@@ -1,0 +1,40 @@
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace ui_test {
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void WithoutOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith("This plugin does not support")) {
+        previousHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+void ChooseCommand(QWidget* mainWindow, const QString& command) {
+    auto* bar = Find<QMenuBar>(mainWindow, "MainMenu1");
+    auto* menu = Find<QMenu>(mainWindow, "N1");
+    auto* action = Find<QAction>(mainWindow, command);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void HideOffscreenNotices() {
+    previousHandler = qInstallMessageHandler(WithoutOffscreenNotices);
+}
+
+void RestoreMessageHandler() {
+    qInstallMessageHandler(previousHandler);
+}
+
+} // namespace ui_test
