@@ -9,8 +9,10 @@
 
 #include "one_based_array.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace ladovik {
 
@@ -18,6 +20,17 @@ inline constexpr int NoteCount = 12;                 // note indexes 1 A ... 12 
 inline constexpr int ChordListCapacity = 30;         // entries kept from one line
 inline constexpr int MaxLineLength = 48;             // characters the input line takes
 inline constexpr std::size_t MaxChordNameLength = 3; // "Cm#"
+
+// The names FillChordTables gives, by note index - 1; a major name is also its note's name.
+inline constexpr std::array<std::string_view, NoteCount> MajorChordNames{"A",  "B", "H", "C",  "C#", "D",
+                                                                         "D#", "E", "F", "F#", "G",  "G#"};
+inline constexpr std::array<std::string_view, NoteCount> MinorChordNames{
+    "Am", "Bm", "Hm", "Cm", "Cm#", "Dm", "Dm#", "Em", "Fm", "Fm#", "Gm", "Gm#"};
+
+// The note on a note index 1..12: "A" ... "G#".
+constexpr std::string_view NoteName(int noteIndex) {
+    return MajorChordNames[static_cast<std::size_t>(noteIndex - 1)];
+}
 
 using NoteTable = OneBasedArray<std::string, NoteCount>;
 
