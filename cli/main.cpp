@@ -161,10 +161,11 @@ void TransposeEachLine(const Options& options, Console& console, LocaleText& tex
 }
 
 int Run(int argc, char* argv[]) {
+    // Before anything opens a file that could take a closed descriptor's number.
+    GuardStandardDescriptors();
     // Under a file-size limit a save then fails with an error instead of killing us.
     std::signal(SIGXFSZ, SIG_IGN);
     std::setlocale(LC_ALL, "");
-    GuardStandardDescriptors();
     LocaleText text;
     Console console(text);
 

@@ -227,6 +227,11 @@ save() {
   rm Resul.txt
   expect save-reader-gone 141 "" "" -- without_reader "$cli" --save Am/Dm/E
   cmp -s "$work/.want" Resul.txt || fail "save-reader-gone: Resul.txt differs"
+  # Nor on standard output being open; nothing else takes its place.
+  rm Resul.txt
+  expect save-closed-stdout 4 "" "ladovik-cli: ошибка записи в стандартный вывод: Bad file descriptor." \
+    -- bash -c "exec '$cli' --save Am/Dm/E >&-"
+  cmp -s "$work/.want" Resul.txt || fail "save-closed-stdout: Resul.txt differs"
 
   # A chord error saves nothing, even with --save.
   cp Resul.txt before.txt
