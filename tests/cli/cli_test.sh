@@ -245,7 +245,7 @@ save() {
   chmod 555 locked
   local run_locked=(bash -c "cd '$work/locked' && exec '$cli' --save Am/Dm/E")
   if [[ $(id -u) == 0 ]]; then
-    run_locked=(setpriv --bounding-set=-dac_override,-dac_read_search --inh-caps=-all "${run_locked[@]}")
+    run_locked=(setpriv '--bounding-set=-dac_override,-dac_read_search' --inh-caps=-all "${run_locked[@]}")
   fi
   expect save-denied 3 "$amdme" 'File access denied' -- "${run_locked[@]}"
 
