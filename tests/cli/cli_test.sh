@@ -283,6 +283,13 @@ $help_hint" -- "$cli" $'A\xff'
 GPL-3.0-or-later
 $(koi8 'Команда <<Ладовик>>')" '' -- "${in_koi8[@]}" --version
   expect koi8-help 0 "$(koi8 "$("$cli" --help)")" '' -- "${in_koi8[@]}" --help
+
+  # Latin-1 cannot show Cyrillic at all: the message is all stand-ins, but it comes.
+  if localedef -i en_US -f ISO-8859-1 "$work/locales/en_US.ISO-8859-1" >/dev/null 2>&1; then
+    local in_latin1=(env LOCPATH="$work/locales" LC_ALL=en_US.ISO-8859-1 "$cli")
+    expect latin1-chord-error 1 "" "???????? ?????? ? ????????." -- "${in_latin1[@]}" Am7
+    expect latin1-a-grave 1 "" "???????? ?????? ? ????????." -- "${in_latin1[@]}" $'\xc0m'
+  fi
 }
 
 completion() {
