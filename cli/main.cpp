@@ -36,13 +36,9 @@ constexpr std::size_t EachLineBuffer = 64 * 1024;
 
 enum class LineProblem { TooLong, NotInCharset };
 
-std::u32string Ascii(const std::string& text) {
-    return std::u32string(text.begin(), text.end());
-}
-
 std::u32string Reason(LineProblem problem, LocaleText& text) {
     if (problem == LineProblem::TooLong) {
-        return U"больше " + Ascii(std::to_string(MaxLineLength)) +
+        return U"больше " + FromAscii(std::to_string(MaxLineLength)) +
                U" символов, поле ввода столько не примет.";
     }
     return U"не в кодировке " + text.DecodeEscaping(text.CharsetName()) + U".";
@@ -75,8 +71,7 @@ std::u32string Rows(const ChordState& state, std::optional<int> key) {
     std::u32string rows;
     for (int note = 1; note <= NoteCount; ++note) {
         const std::string_view name = NoteName(note);
-        rows += std::u32string(name.begin(), name.end()) + U": " +
-                Windows1251ToCodePoints(state.ResultRows[note]) + U"\n";
+        rows += FromAscii(name) + U": " + Windows1251ToCodePoints(state.ResultRows[note]) + U"\n";
     }
     return rows;
 }
@@ -141,7 +136,7 @@ void TransposeEachLine(const Options& options, Console& console, LocaleText& tex
         if (result == LineReader::Result::Error) {
             return console.ReportReadError(reader.ErrorNumber());
         }
-        const std::u32string where = U"строка " + Ascii(std::to_string(number)) + U": ";
+        const std::u32string where = U"строка " + FromAscii(std::to_string(number)) + U": ";
         const auto bytes =
             result == LineReader::Result::TooLong ? LineProblem::TooLong : CoreBytes(line, text);
         if (const auto* problem = std::get_if<LineProblem>(&bytes)) {

@@ -10,10 +10,6 @@ namespace ladovik::cli {
 
 namespace {
 
-std::u32string Ascii(std::string_view text) {
-    return std::u32string(text.begin(), text.end());
-}
-
 std::optional<int> NoteIndex(std::string_view name) {
     for (int note = 1; note <= NoteCount; ++note) {
         if (NoteName(note) == name) {
@@ -31,7 +27,7 @@ std::u32string NoteList(std::u32string_view lastSeparator) {
         if (note > 1) {
             list += note == NoteCount ? lastSeparator : U", ";
         }
-        list += Ascii(NoteName(note));
+        list += FromAscii(NoteName(note));
     }
     return list;
 }

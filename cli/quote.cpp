@@ -1,5 +1,7 @@
 #include "quote.h"
 
+#include "locale_text.h"
+
 #include "core/text_codec.h"
 
 #include <array>
@@ -36,12 +38,6 @@ bool IsHidden(char32_t c) {
     return false;
 }
 
-void AppendAscii(std::u32string& out, const char* text) {
-    for (; *text != '\0'; ++text) {
-        out += static_cast<char32_t>(*text);
-    }
-}
-
 } // namespace
 
 std::u32string Quote(std::u32string_view text) {
@@ -50,17 +46,17 @@ std::u32string Quote(std::u32string_view text) {
     for (const char32_t c : text) {
         std::array<char, 16> escape{};
         if (c == U'\\') {
-            AppendAscii(out, "\\\\");
+            out += U"\\\\";
         } else if (IsEscapedByte(c)) {
             std::snprintf(escape.data(), escape.size(), "\\x%02x",
                           static_cast<unsigned>(c - EscapedByteBase));
-            AppendAscii(out, escape.data());
+            out += FromAscii(escape.data());
         } else if (c <= 0xFF && IsHidden(c)) {
             std::snprintf(escape.data(), escape.size(), "\\x%02x", static_cast<unsigned>(c));
-            AppendAscii(out, escape.data());
+            out += FromAscii(escape.data());
         } else if (IsHidden(c)) {
             std::snprintf(escape.data(), escape.size(), "\\u{%04x}", static_cast<unsigned>(c));
-            AppendAscii(out, escape.data());
+            out += FromAscii(escape.data());
         } else {
             out += c;
         }

@@ -1,5 +1,6 @@
 #include "usage.h"
 
+#include "locale_text.h"
 #include "options.h"
 
 #include "core/chord_state.h"
@@ -10,16 +11,8 @@
 
 namespace ladovik::cli {
 
-namespace {
-
-std::u32string Ascii(std::string_view text) {
-    return std::u32string(text.begin(), text.end());
-}
-
-} // namespace
-
 std::u32string UsageText() {
-    const std::u32string longest = Ascii(std::to_string(MaxLineLength));
+    const std::u32string longest = FromAscii(std::to_string(MaxLineLength));
     return UR"(Использование: ladovik-cli [--save] [--key НОТА] [АККОРДЫ]
        ladovik-cli --each-line [--key НОТА]
        ladovik-cli --help | --version
@@ -57,7 +50,7 @@ std::u32string UsageText() {
 }
 
 std::u32string VersionText() {
-    return U"ladovik-cli " + Ascii(Version) + U"\nGPL-3.0-or-later\nКоманда «Ладовик»\n";
+    return U"ladovik-cli " + FromAscii(Version) + U"\nGPL-3.0-or-later\nКоманда «Ладовик»\n";
 }
 
 } // namespace ladovik::cli
