@@ -1,5 +1,13 @@
-// ladovik-cli: the transposition in a terminal. Text in and out is UTF-8;
-// the core sees Windows-1251 bytes, exactly as the window hands them over.
+// ladovik-cli: the transposition as a filter. Text in and out follows the
+// locale's charset; the core sees Windows-1251 bytes, exactly as the window
+// hands them over.
+
+#include "console.h"
+#include "exit_status.h"
+#include "line_reader.h"
+#include "locale_text.h"
+#include "options.h"
+#include "usage.h"
 
 #include "core/chord_list.h"
 #include "core/chord_state.h"
@@ -8,117 +16,182 @@
 #include "core/transpose.h"
 #include "core/windows1251.h"
 
-#include <ladovik/version.h>
+#include <unistd.h>
 
+#include <clocale>
 #include <csignal>
-#include <iostream>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <variant>
+
+namespace ladovik::cli {
 
 namespace {
 
-enum ExitStatus { Success = 0, ChordError = 1, UsageError = 2, SaveError = 3 };
+// No charset a locale can have takes more bytes for one character.
+constexpr std::size_t MaxCharacterBytes = 4;
+constexpr std::size_t MaxLineBytes = static_cast<std::size_t>(MaxLineLength) * MaxCharacterBytes;
+// --each-line reads in blocks this big; one line reads no further than it can reach.
+constexpr std::size_t EachLineBuffer = 64 * 1024;
 
-constexpr const char* Usage = R"(Использование: ladovik-cli [--save] [АККОРДЫ]
+enum class LineProblem { TooLong, NotInCharset };
 
-Записывает список аккордов во всех двенадцати тональностях, по строке на
-тональность: нота, с которой начинается строка, двоеточие и аккорды.
-
-  АККОРДЫ    простые мажорные и минорные аккорды через слэш, например
-             Am/Dm/C/Gm#/D# (не длиннее 48 символов; всё после точки
-             не учитывается). Без АККОРДОВ строка читается со стандартного ввода.
-  --save     сохранить результат в файл Resul.txt в текущей папке
-  --help     показать эту справку
-  --version  показать версию
-
-Коды выхода: 0 - готово, 1 - ошибка в аккордах, 2 - неверный вызов,
-3 - файл не сохранён.
-)";
-
-struct Options {
-    bool save = false;
-    std::optional<std::string> line;
-};
-
-int UsageFailure(const std::string& message) {
-    std::cerr << "ladovik-cli: " << message << "\nСправка: ladovik-cli --help\n";
-    return UsageError;
+std::u32string Reason(LineProblem problem, LocaleText& text) {
+    if (problem == LineProblem::TooLong) {
+        return U"больше " + FromAscii(std::to_string(MaxLineLength)) +
+               U" символов, поле ввода столько не примет.";
+    }
+    return U"не в кодировке " + text.DecodeEscaping(text.CharsetName()) + U".";
 }
 
-std::string ReadLine() {
-    std::string line;
-    std::getline(std::cin, line);
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
+// The line as the core takes it: one Windows-1251 byte per character.
+std::variant<std::string, LineProblem> CoreBytes(std::string_view line, LocaleText& text) {
+    const auto codePoints = text.Decode(line);
+    if (!codePoints) {
+        return LineProblem::NotInCharset;
     }
-    return line;
+    if (codePoints->size() > static_cast<std::size_t>(MaxLineLength)) {
+        return LineProblem::TooLong;
+    }
+    return CodePointsToWindows1251(*codePoints);
 }
 
-int Transpose(const Options& options) {
-    const std::string text = options.line ? *options.line : ReadLine();
-    const auto bytes = ladovik::Utf8ToWindows1251(text);
-    if (!bytes) {
-        return UsageFailure("строка не в кодировке UTF-8.");
-    }
-    if (bytes->size() > static_cast<std::size_t>(ladovik::MaxLineLength)) {
-        return UsageFailure("в строке больше " + std::to_string(ladovik::MaxLineLength) +
-                            " символов, поле ввода столько не примет.");
-    }
-
-    ladovik::ChordState state;
-    ladovik::FillChordTables(state);
+bool Transpose(ChordState& state, const std::string& bytes) {
+    FillChordTables(state);
     state.Started = true;
-    ladovik::SplitChordList(state, *bytes);
-    if (ladovik::TransposeAll(state) != ladovik::TransposeResult::Success) {
-        std::cerr << ladovik::messages::ChordError << '\n';
-        return ChordError;
+    SplitChordList(state, bytes);
+    return TransposeAll(state) == TransposeResult::Success;
+}
+
+// Every row after its note, or the row of `key` alone.
+std::u32string Rows(const ChordState& state, std::optional<int> key) {
+    if (key) {
+        return Windows1251ToCodePoints(state.ResultRows[*key]) + U"\n";
     }
-    for (int note = 1; note <= ladovik::NoteCount; ++note) {
-        std::cout << ladovik::Windows1251ToUtf8(state.MajorChords[note]) << ": "
-                  << ladovik::Windows1251ToUtf8(state.ResultRows[note]) << '\n';
+    std::u32string rows;
+    for (int note = 1; note <= NoteCount; ++note) {
+        const std::string_view name = NoteName(note);
+        rows += FromAscii(name) + U": " + Windows1251ToCodePoints(state.ResultRows[note]) + U"\n";
     }
-    std::cout.flush();
-    if (options.save) {
-        try {
-            ladovik::SaveResults(state);
-        } catch (const ladovik::InOutError& error) {
-            std::cerr << error.what() << '\n';
-            return SaveError;
+    return rows;
+}
+
+void UsageFailure(Console& console, std::u32string_view message) {
+    console.Report(message);
+    console.ReportPlain(U"Справка: ladovik-cli --help");
+    console.Raise(UsageError);
+}
+
+void TransposeOneLine(const Options& options, Console& console, LocaleText& text) {
+    std::string line;
+    if (options.line) {
+        line = *options.line;
+    } else {
+        LineReader reader(STDIN_FILENO, MaxLineBytes, 0);
+        switch (reader.Next(line)) {
+        case LineReader::Result::Line:
+        case LineReader::Result::End:
+            break;
+        case LineReader::Result::TooLong:
+            return UsageFailure(console, U"в строке " + Reason(LineProblem::TooLong, text));
+        case LineReader::Result::Error:
+            return console.ReportReadError(reader.ErrorNumber());
         }
     }
-    return Success;
+    const auto bytes = CoreBytes(line, text);
+    if (const auto* problem = std::get_if<LineProblem>(&bytes)) {
+        return UsageFailure(console, (*problem == LineProblem::TooLong ? U"в строке " : U"строка ") +
+                                         Reason(*problem, text));
+    }
+    ChordState state;
+    if (!Transpose(state, std::get<std::string>(bytes))) {
+        console.ReportPlain(FromUtf8(messages::ChordError));
+        return console.Raise(ChordError);
+    }
+    // Saved before anything is printed, so a reader that goes away early cannot stop the save.
+    std::optional<std::u32string> saveError;
+    if (options.save) {
+        try {
+            SaveResults(state);
+        } catch (const InOutError& error) {
+            saveError = FromUtf8(error.what());
+        }
+    }
+    console.Print(Rows(state, options.key));
+    if (saveError) {
+        console.ReportPlain(*saveError);
+        console.Raise(SaveError);
+    }
+}
+
+void TransposeEachLine(const Options& options, Console& console, LocaleText& text) {
+    LineReader reader(STDIN_FILENO, MaxLineBytes, EachLineBuffer);
+    std::string line;
+    bool firstBlock = true;
+    for (int number = 1; !console.OutputFailed(); ++number) {
+        const LineReader::Result result = reader.Next(line);
+        if (result == LineReader::Result::End) {
+            return;
+        }
+        if (result == LineReader::Result::Error) {
+            return console.ReportReadError(reader.ErrorNumber());
+        }
+        const std::u32string where = U"строка " + FromAscii(std::to_string(number)) + U": ";
+        const auto bytes =
+            result == LineReader::Result::TooLong ? LineProblem::TooLong : CoreBytes(line, text);
+        if (const auto* problem = std::get_if<LineProblem>(&bytes)) {
+            console.Report(where + Reason(*problem, text));
+            console.Raise(UsageError);
+            continue;
+        }
+        ChordState state;
+        if (!Transpose(state, std::get<std::string>(bytes))) {
+            console.Report(where + FromUtf8(messages::ChordError));
+            console.Raise(ChordError);
+            continue;
+        }
+        console.Print((firstBlock ? U"" : U"\n") + Rows(state, options.key));
+        firstBlock = false;
+    }
+}
+
+int Run(int argc, char* argv[]) {
+    // Before anything opens a file that could take a closed descriptor's number.
+    GuardStandardDescriptors();
+    // Under a file-size limit a save then fails with an error instead of killing us.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::setlocale(LC_ALL, "");
+    LocaleText text;
+    Console console(text);
+
+    const auto parsed = ParseOptions(argc, argv, text);
+    if (const auto* message = std::get_if<std::u32string>(&parsed)) {
+        UsageFailure(console, *message);
+        return console.Close();
+    }
+    const Options& options = std::get<Options>(parsed);
+    switch (options.action) {
+    case Options::Action::Help:
+        console.Print(UsageText());
+        break;
+    case Options::Action::Version:
+        console.Print(VersionText());
+        break;
+    case Options::Action::Transpose:
+        if (options.eachLine) {
+            TransposeEachLine(options, console, text);
+        } else {
+            TransposeOneLine(options, console, text);
+        }
+        break;
+    }
+    return console.Close();
 }
 
 } // namespace
 
+} // namespace ladovik::cli
+
 int main(int argc, char* argv[]) {
-    // Under a file-size limit a save then fails with an error instead of killing us.
-    std::signal(SIGXFSZ, SIG_IGN);
-    Options options;
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (!optionsEnded && arg == "--help") {
-            std::cout << Usage;
-            return Success;
-        }
-        if (!optionsEnded && arg == "--version") {
-            std::cout << "ladovik-cli " << ladovik::Version << '\n';
-            return Success;
-        }
-        if (!optionsEnded && arg == "--save") {
-            options.save = true;
-        } else if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            return UsageFailure("неизвестный ключ " + std::string(arg) + ".");
-        } else if (options.line) {
-            return UsageFailure("лишний аргумент " + std::string(arg) +
-                                ": список аккордов пишется одним словом.");
-        } else {
-            options.line = std::string(arg);
-        }
-    }
-    return Transpose(options);
+    return ladovik::cli::Run(argc, argv);
 }

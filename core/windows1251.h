@@ -1,7 +1,9 @@
 #pragma once
 
 // The one conversion between the user's Unicode text and the Windows-1251
-// bytes the core works on (glibc iconv, strict: no transliteration, nothing dropped).
+// bytes the core works on: strict, one byte for every character, no
+// transliteration and nothing dropped. The converters stay open for the whole
+// process, so these are for one thread, the one that runs the windows.
 
 #include <optional>
 #include <string>
@@ -14,8 +16,10 @@ inline constexpr char UnmappableByte = '?';
 
 // One byte per character; nullopt when the text is not valid UTF-8.
 std::optional<std::string> Utf8ToWindows1251(std::string_view utf8);
+std::string CodePointsToWindows1251(std::u32string_view text);
 
 // A byte with no character (0x98) becomes U+FFFD.
 std::string Windows1251ToUtf8(std::string_view bytes);
+std::u32string Windows1251ToCodePoints(std::string_view bytes);
 
 } // namespace ladovik

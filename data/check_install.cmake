@@ -14,7 +14,8 @@ foreach(path
         share/metainfo/${APP_ID}.metainfo.xml
         share/icons/hicolor/32x32/apps/${APP_ID}.png
         share/icons/hicolor/128x128/apps/${APP_ID}.png
-        share/man/man1/ladovik-cli.1)
+        share/man/man1/ladovik-cli.1
+        share/bash-completion/completions/ladovik-cli)
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "not installed: ${path}")
     endif()

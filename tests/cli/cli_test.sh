@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # End-to-end runs of ladovik-cli: exit status, standard output and error, the file.
+#   cli_test.sh GROUP CLI VERSION COMPLETION
+# GROUP is one of the functions below; CLI may be a relative path.
 set -u
-cli=$1
+group=$1
+cli=$(realpath "$2")
+version=$3
+completion=$(realpath "$4")
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -27,6 +32,22 @@ expect() {
   fi
 }
 
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+
+# without_reader [--sigpipe-ignored] COMMAND...: runs COMMAND with its standard
+# output a pipe whose reader is gone, as when the next program in a pipeline has ended.
+without_reader() (
+  [[ $1 == --sigpipe-ignored ]] && { trap "" PIPE; shift; }
+  rm -f "$work/.fifo"
+  mkfifo "$work/.fifo"
+  exec 4<>"$work/.fifo" 5>"$work/.fifo"
+  exec 4<&-
+  exec "$@" >&5 5>&-
+)
+
 amdme='A: Am/Dm/E
 B: Bm/Dm#/F
 H: Hm/Em/F#
@@ -40,61 +61,258 @@ F#: Fm#/Hm/C#
 G: Gm/Cm/D
 G#: Gm#/Cm#/D#'
 chord_error='Допущена ошибка в аккордах.'
+help_hint='Справка: ladovik-cli --help'
+too_long="ladovik-cli: в строке больше 48 символов, поле ввода столько не примет.
+$help_hint"
 long=$(printf 'A/%.0s' {1..24})A # 49 characters
+tag=$'\xf3\xa0\x80\x81'          # U+E0001, which iconv would drop
 
-expect argument 0 "$amdme" '' -- "$cli" Am/Dm/E
-expect stdin-lf 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E\n' | '$cli'"
-expect stdin-crlf 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E\r\n' | '$cli'"
-expect full-stop 0 "$amdme" '' -- "$cli" 'Am/Dm/E.Cm7'
-expect chord-error 1 '' "$chord_error" -- "$cli" Am7
-expect empty-argument 1 '' "$chord_error" -- "$cli" ''
-expect cyrillic-a 1 '' "$chord_error" -- "$cli" 'А'
-expect macron-a 1 '' "$chord_error" -- "$cli" 'Ā'
-expect too-long 2 '' "ladovik-cli: в строке больше 48 символов, поле ввода столько не примет.
-Справка: ladovik-cli --help" -- "$cli" "$long"
-expect bad-utf8 2 '' 'ladovik-cli: строка не в кодировке UTF-8.
-Справка: ladovik-cli --help' -- "$cli" $'A\xff'
-expect unknown-option 2 '' 'ladovik-cli: неизвестный ключ --frobnicate.
-Справка: ladovik-cli --help' -- "$cli" --frobnicate Am
-expect two-lines 2 '' 'ladovik-cli: лишний аргумент Dm: список аккордов пишется одним словом.
-Справка: ladovik-cli --help' -- "$cli" Am Dm
-expect version 0 'ladovik-cli 1.0.0' '' -- "$cli" --version
+transposition() {
+  expect argument 0 "$amdme" '' -- "$cli" Am/Dm/E
+  expect stdin-lf 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E\n' | '$cli'"
+  expect stdin-crlf 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E\r\n' | '$cli'"
+  expect stdin-no-line-end 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E' | '$cli'"
+  expect stdin-first-line-only 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E\nX\n' | '$cli'"
+  expect stdin-empty 1 '' "$chord_error" -- bash -c "'$cli' </dev/null"
+  expect full-stop 0 "$amdme" '' -- "$cli" 'Am/Dm/E.Cm7'
+  expect after-dash-dash 1 '' "$chord_error" -- "$cli" -- --save
+  expect chord-error 1 '' "$chord_error" -- "$cli" Am7
+  expect empty-argument 1 '' "$chord_error" -- "$cli" ''
+  expect cyrillic-a 1 '' "$chord_error" -- "$cli" 'А'
+  expect macron-a 1 '' "$chord_error" -- "$cli" 'Ā'
+  expect tag-character 1 '' "$chord_error" -- "$cli" "A${tag}m"
+  # 48 Cyrillic letters are 96 UTF-8 bytes but 48 characters: not too long.
+  expect cyrillic-48 1 '' "$chord_error" -- "$cli" "$(printf 'Ж%.0s' {1..48})"
+  expect too-long 2 '' "$too_long" -- "$cli" "$long"
+  expect too-long-stdin 2 '' "$too_long" -- bash -c "printf '%s\n' '$long' | '$cli'"
+  # Characters iconv would drop still count.
+  expect tags-count 2 '' "$too_long" -- "$cli" "A$(printf "$tag%.0s" {1..48})"
+  # The longest line that can fit: 48 four-byte characters and CR LF.
+  expect longest-stdin-line 1 '' "$chord_error" -- bash -c "printf '$(printf '\\U0001F3B5%.0s' {1..48})\r\n' | '$cli'"
+}
 
-# 48 Cyrillic letters are 96 UTF-8 bytes but 48 characters: not too long.
-expect cyrillic-48 1 '' "$chord_error" -- "$cli" "$(printf 'Ж%.0s' {1..48})"
+options() {
+  expect key 0 'Gm/Cm/D' '' -- "$cli" --key G Am/Dm/E
+  expect key-equals 0 'C#/Cm#' '' -- "$cli" --key=C# H/Hm
+  expect key-last-wins 0 'Hm' '' -- "$cli" --key A --key H Am
+  expect key-stdin 0 'Dm#/Gm#/B' '' -- bash -c "echo Am/Dm/E | '$cli' --key D#"
+  local notes='A, B, H, C, C#, D, D#, E, F, F#, G или G#'
+  local key_index
+  for key_index in g Bb A# Hm ''; do
+    expect "key-$key_index" 2 '' "ladovik-cli: нет ноты $key_index; после --key нужна одна из нот $notes.
+$help_hint" -- "$cli" --key "$key_index" Am
+  done
+  expect key-missing 2 '' "ladovik-cli: после --key нужна нота: $notes.
+$help_hint" -- "$cli" Am --key
+  expect unknown-option 2 '' "ladovik-cli: неизвестный ключ --frobnicate.
+$help_hint" -- "$cli" --frobnicate Am
+  expect two-lines 2 '' "ladovik-cli: лишний аргумент Dm: список аккордов пишется одним словом.
+$help_hint" -- "$cli" Am Dm
+  expect each-line-with-line 2 '' "ladovik-cli: лишний аргумент Am: с --each-line строки читаются со стандартного ввода.
+$help_hint" -- "$cli" --each-line Am
+  expect each-line-with-save 2 '' "ladovik-cli: --save и --each-line вместе не работают: в Resul.txt помещается одна строка.
+$help_hint" -- "$cli" --save --each-line
+  # What the user typed is shown, never sent to the terminal as it is.
+  expect escape-sequence 2 '' 'ladovik-cli: неизвестный ключ --\x1b[31mred\x07.
+'"$help_hint" -- "$cli" $'--\e[31mred\a'
+  expect not-a-character 2 '' 'ladovik-cli: лишний аргумент \xff\\\u{202e}: список аккордов пишется одним словом.
+'"$help_hint" -- "$cli" Am $'\xff\\\u202e'
+  expect version 0 "ladovik-cli $version
+GPL-3.0-or-later
+Команда «Ладовик»" '' -- "$cli" --version
+  expect help-first 0 "$("$cli" --help)" '' -- "$cli" --help --frobnicate
+  local help
+  help=$("$cli" --help)
+  [[ $help == Использование:* && $help == *--each-line* ]] || fail "help: $help"
+  local line
+  while IFS= read -r line; do
+    ((${#line} <= 80)) || fail "help line wider than 80 columns: $line"
+  done <<<"$help"
+}
 
-expect no-save-by-default 0 "$amdme" '' -- "$cli" Am/Dm/E
-[[ -e Resul.txt ]] && { echo "FAIL Resul.txt written without --save"; failures=$((failures + 1)); }
+streams() {
+  local write_error='ladovik-cli: ошибка записи в стандартный вывод:'
+  local read_error='ladovik-cli: ошибка чтения стандартного ввода:'
+  expect full-disk 4 '' "$write_error No space left on device." -- bash -c "exec '$cli' Am >/dev/full"
+  expect help-full-disk 4 '' "$write_error No space left on device." -- bash -c "exec '$cli' --help >/dev/full"
+  expect closed-stdout 4 '' "$write_error Bad file descriptor." -- bash -c "exec '$cli' Am >&-"
+  expect closed-stderr 4 '' '' -- bash -c "exec '$cli' Am7 2>&-"
+  # SIGPIPE ends a filter whose reader is gone; ignored, the write fails.
+  expect reader-gone 141 "" "" -- without_reader "$cli" Am
+  expect reader-gone-sigpipe-ignored 4 "" "$write_error Broken pipe." -- without_reader --sigpipe-ignored "$cli" Am
+  expect stdin-directory 4 '' "$read_error Is a directory." -- bash -c "exec '$cli' <."
+  expect stdin-closed 4 '' "$read_error Bad file descriptor." -- bash -c "exec '$cli' <&-"
+  expect each-line-stdin-directory 4 '' "$read_error Is a directory." -- bash -c "exec '$cli' --each-line <."
+  # Endless input is refused after one line's worth of it, in a little memory.
+  # (The sanitizers reserve more address space than any such limit.)
+  if [[ -n ${LADOVIK_SANITIZED:-} ]]; then
+    expect endless-stdin 2 '' "$too_long" -- bash -c "head -c 10000000 /dev/zero | '$cli'"
+  else
+    expect endless-stdin 2 '' "$too_long" -- bash -c "ulimit -v 100000; exec '$cli' </dev/zero"
+    expect endless-line-each-line 2 '' 'ladovik-cli: строка 1: больше 48 символов, поле ввода столько не примет.' \
+      -- bash -c "set -o pipefail; head -c 300000000 /dev/zero | { ulimit -v 100000; exec '$cli' --each-line; }"
+  fi
+}
 
-expect save 0 "$amdme" '' -- "$cli" --save Am/Dm/E
-{
-  printf '\xd0\xe5\xe7\xf3\xeb\xfc\xf2\xe0\xf2 \xef\xf0\xe5\xee\xe1\xf0\xe0\xe7\xee\xe2\xe0\xed\xe8\xff \xe0\xea\xea\xee\xf0\xe4\xee\xe2.\r\n \r\n'
-  printf '%s\r\n' Am/Dm/E Bm/Dm#/F Hm/Em/F# Cm/Fm/G Cm#/Fm#/G# Dm/Gm/A Dm#/Gm#/B Em/Am/H Fm/Bm/C Fm#/Hm/C# Gm/Cm/D Gm#/Cm#/D#
-} >"$work/.want"
-cmp -s "$work/.want" Resul.txt || { echo "FAIL save: Resul.txt differs"; failures=$((failures + 1)); }
+each_line() {
+  local input=$'Am/Dm/E\nAm7\n\nH/B/Hm\r\n'"$long"$'\nA\xff\nC#/Cm#'
+  expect mixed 2 'A: Am/Dm/E
+B: Bm/Dm#/F
+H: Hm/Em/F#
+C: Cm/Fm/G
+C#: Cm#/Fm#/G#
+D: Dm/Gm/A
+D#: Dm#/Gm#/B
+E: Em/Am/H
+F: Fm/Bm/C
+F#: Fm#/Hm/C#
+G: Gm/Cm/D
+G#: Gm#/Cm#/D#
 
-# A chord error saves nothing, even with --save.
-cp Resul.txt before.txt
-expect save-chord-error 1 '' "$chord_error" -- "$cli" --save Am/X
-cmp -s before.txt Resul.txt || { echo "FAIL chord error changed Resul.txt"; failures=$((failures + 1)); }
+A: A/G#/Am
+B: B/A/Bm
+H: H/B/Hm
+C: C/H/Cm
+C#: C#/C/Cm#
+D: D/C#/Dm
+D#: D#/D/Dm#
+E: E/D#/Em
+F: F/E/Fm
+F#: F#/F/Fm#
+G: G/F#/Gm
+G#: G#/G/Gm#
 
-# A failed save: a folder nobody may write (as an ordinary user even under root).
-mkdir locked
-chmod 555 locked
-if [[ $(id -u) == 0 ]]; then
-  chmod 777 "$work"
-  run_locked=(setpriv --reuid=65534 --regid=65534 --clear-groups bash -c "cd '$work/locked' && exec '$cli' --save Am/Dm/E")
-else
-  run_locked=(bash -c "cd '$work/locked' && exec '$cli' --save Am/Dm/E")
-fi
-expect save-denied 3 "$amdme" 'File access denied' -- "${run_locked[@]}"
+A: A/Am
+B: B/Bm
+H: H/Hm
+C: C/Cm
+C#: C#/Cm#
+D: D/Dm
+D#: D#/Dm#
+E: E/Em
+F: F/Fm
+F#: F#/Fm#
+G: G/Gm
+G#: G#/Gm#' 'ladovik-cli: строка 2: Допущена ошибка в аккордах.
+ladovik-cli: строка 3: Допущена ошибка в аккордах.
+ladovik-cli: строка 5: больше 48 символов, поле ввода столько не примет.
+ladovik-cli: строка 6: не в кодировке UTF-8.' -- bash -c 'printf %s "$1" | "$2" --each-line' _ "$input" "$cli"
+  expect key 1 'Gm/Cm/D
 
-# A write that fails half-way (a file-size limit) keeps the earlier file whole.
-cd "$work"
-# Its output goes through a pipe: the limit would stop a file from taking the message.
-expect save-too-big 3 "$amdme
+G/F#/Gm' 'ladovik-cli: строка 2: Допущена ошибка в аккордах.' \
+    -- bash -c "printf 'Am/Dm/E\nx\nH/B/Hm\n' | '$cli' --each-line --key G"
+  expect good-after-long 2 'Am' 'ladovik-cli: строка 1: больше 48 символов, поле ввода столько не примет.' \
+    -- bash -c "{ head -c 1000000 /dev/zero; printf '\nAm\n'; } | '$cli' --each-line --key A"
+  expect no-lines 0 '' '' -- bash -c "'$cli' --each-line </dev/null"
+  expect reader-gone 141 "" "" -- without_reader bash -c "yes Am | exec '$cli' --each-line"
+}
+
+save() {
+  expect no-save-by-default 0 "$amdme" '' -- "$cli" Am/Dm/E
+  [[ -e Resul.txt ]] && fail "Resul.txt written without --save"
+
+  expect save 0 "$amdme" '' -- "$cli" --save Am/Dm/E
+  {
+    printf '\xd0\xe5\xe7\xf3\xeb\xfc\xf2\xe0\xf2 \xef\xf0\xe5\xee\xe1\xf0\xe0\xe7\xee\xe2\xe0\xed\xe8\xff \xe0\xea\xea\xee\xf0\xe4\xee\xe2.\r\n \r\n'
+    printf '%s\r\n' Am/Dm/E Bm/Dm#/F Hm/Em/F# Cm/Fm/G Cm#/Fm#/G# Dm/Gm/A Dm#/Gm#/B Em/Am/H Fm/Bm/C Fm#/Hm/C# Gm/Cm/D Gm#/Cm#/D#
+  } >"$work/.want"
+  cmp -s "$work/.want" Resul.txt || fail "save: Resul.txt differs"
+
+  # --key chooses what is printed; the file still holds all twelve rows.
+  rm Resul.txt
+  expect save-key 0 'Dm/Gm/A' '' -- "$cli" --save --key D Am/Dm/E
+  cmp -s "$work/.want" Resul.txt || fail "save-key: Resul.txt differs"
+
+  # The save does not wait for a reader of standard output.
+  rm Resul.txt
+  expect save-reader-gone 141 "" "" -- without_reader "$cli" --save Am/Dm/E
+  cmp -s "$work/.want" Resul.txt || fail "save-reader-gone: Resul.txt differs"
+  # Nor on standard output being open; nothing else takes its place.
+  rm Resul.txt
+  expect save-closed-stdout 4 "" "ladovik-cli: ошибка записи в стандартный вывод: Bad file descriptor." \
+    -- bash -c "exec '$cli' --save Am/Dm/E >&-"
+  cmp -s "$work/.want" Resul.txt || fail "save-closed-stdout: Resul.txt differs"
+
+  # A chord error saves nothing, even with --save.
+  cp Resul.txt before.txt
+  expect save-chord-error 1 '' "$chord_error" -- "$cli" --save Am/X
+  cmp -s before.txt Resul.txt || fail "chord error changed Resul.txt"
+
+  # A failed save: a folder nobody may write. Root too is refused once it
+  # gives up overriding permissions; it stays root, so it can still reach
+  # the program wherever the build tree is (root's 0700 home included).
+  mkdir locked
+  chmod 555 locked
+  local run_locked=(bash -c "cd '$work/locked' && exec '$cli' --save Am/Dm/E")
+  if [[ $(id -u) == 0 ]]; then
+    run_locked=(setpriv '--bounding-set=-dac_override,-dac_read_search' --inh-caps=-all "${run_locked[@]}")
+  fi
+  expect save-denied 3 "$amdme" 'File access denied' -- "${run_locked[@]}"
+
+  # A write that fails half-way (a file-size limit) keeps the earlier file whole.
+  # Its output goes through a pipe: the limit would stop a file from taking the message.
+  expect save-too-big 3 "$amdme
 I/O error 27" '' -- bash -c "set -o pipefail; { ulimit -f 0; exec '$cli' --save Am/Dm/E; } 2>&1 | cat"
-cmp -s before.txt Resul.txt || { echo "FAIL failed save changed Resul.txt"; failures=$((failures + 1)); }
+  cmp -s before.txt Resul.txt || fail "failed save changed Resul.txt"
+}
 
-echo "$passes passed, $failures failed"
-[[ $failures == 0 ]]
+locale() {
+  # C and POSIX mean UTF-8.
+  expect c-locale 1 '' "$chord_error" -- env LC_ALL=C "$cli" Am7
+  expect posix-not-utf8 2 '' "ladovik-cli: строка не в кодировке UTF-8.
+$help_hint" -- env LC_ALL=POSIX "$cli" $'A\xff'
+  expect bad-utf8 2 '' "ladovik-cli: строка не в кодировке UTF-8.
+$help_hint" -- "$cli" $'A\xff'
+
+  # A KOI8-R locale, made here so that no system locale is needed.
+  mkdir locales
+  if ! localedef -i ru_RU -f KOI8-R "$work/locales/ru_RU.KOI8-R" >/dev/null 2>&1; then
+    echo "SKIP KOI8-R cases: localedef cannot make ru_RU.KOI8-R (the locales package has its sources)"
+    return
+  fi
+  koi8() { iconv -f UTF-8 -t KOI8-R <<<"$1"; }
+  local in_koi8=(env LOCPATH="$work/locales" LC_ALL=ru_RU.KOI8-R "$cli")
+  expect koi8-rows 0 "$amdme" '' -- "${in_koi8[@]}" Am/Dm/E
+  expect koi8-chord-error 1 '' "$(koi8 "$chord_error")" -- "${in_koi8[@]}" Am7
+  expect koi8-cyrillic-a 1 '' "$(koi8 "$chord_error")" -- "${in_koi8[@]}" "$(koi8 А)"
+  expect koi8-cyrillic-48 1 '' "$(koi8 "$chord_error")" -- "${in_koi8[@]}" "$(printf '\xf6%.0s' {1..48})"
+  expect koi8-too-long 2 '' "$(koi8 "$too_long")" -- "${in_koi8[@]}" "$(printf '\xf6%.0s' {1..49})"
+  expect koi8-too-long-stdin 2 '' "$(koi8 "$too_long")" -- bash -c 'printf "\xf6%.0s" {1..49} | "$@"' _ "${in_koi8[@]}"
+  # KOI8-R has no guillemets: they are transliterated, not dropped or crashed on.
+  expect koi8-version 0 "ladovik-cli $version
+GPL-3.0-or-later
+$(koi8 'Команда <<Ладовик>>')" '' -- "${in_koi8[@]}" --version
+  expect koi8-help 0 "$(koi8 "$("$cli" --help)")" '' -- "${in_koi8[@]}" --help
+
+  # Latin-1 cannot show Cyrillic at all: the message is all stand-ins, but it comes.
+  if localedef -i en_US -f ISO-8859-1 "$work/locales/en_US.ISO-8859-1" >/dev/null 2>&1; then
+    local in_latin1=(env LOCPATH="$work/locales" LC_ALL=en_US.ISO-8859-1 "$cli")
+    expect latin1-chord-error 1 "" "???????? ?????? ? ????????." -- "${in_latin1[@]}" Am7
+    expect latin1-a-grave 1 "" "???????? ?????? ? ????????." -- "${in_latin1[@]}" $'\xc0m'
+  fi
+}
+
+completion() {
+  # shellcheck source=/dev/null
+  source "$completion"
+  complete_words() {
+    COMP_WORDS=(ladovik-cli "$@")
+    COMP_CWORD=$#
+    COMPREPLY=()
+    _ladovik_cli
+    echo "${COMPREPLY[*]}"
+  }
+  local options
+  options=$("$cli" --help | grep -o -- '--[a-z-]*' | sort -u | xargs)
+  expect options 0 "$options" '' -- bash -c 'printf "%s\n" $1 | sort -u | xargs' _ "$(complete_words -)"
+  expect long-options 0 '--save' '' -- complete_words --s
+  expect notes 0 'A B H C C# D D# E F F# G G#' '' -- complete_words --key ''
+  expect notes-c 0 'C C#' '' -- complete_words --key C
+  expect notes-after-equals 0 'A B H C C# D D# E F F# G G#' '' -- complete_words --key =
+  expect notes-after-equals-g 0 'G G#' '' -- complete_words --key = G
+  expect chords-not-completed 0 '' '' -- complete_words Am
+}
+
+"$group"
+echo "$group: $passes passed, $failures failed"
+[[ $failures == 0 && $passes -gt 0 ]]

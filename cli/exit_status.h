@@ -1,0 +1,18 @@
+#pragma once
+
+#include <algorithm>
+
+namespace ladovik::cli {
+
+// A higher status is a worse one: with --each-line the worst seen is returned.
+enum ExitStatus : int {
+    Success = 0,
+    ChordError = 1,
+    UsageError = 2, // also a line that is too long or not in the locale's charset
+    SaveError = 3,
+    StreamError = 4, // standard input, output or error failed
+};
+
+inline ExitStatus Worse(ExitStatus a, ExitStatus b) { return std::max(a, b); }
+
+} // namespace ladovik::cli

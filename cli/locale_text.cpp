@@ -1,0 +1,37 @@
+#include "locale_text.h"
+
+#include <langinfo.h>
+
+#include <clocale>
+#include <stdexcept>
+
+namespace ladovik::cli {
+
+namespace {
+
+std::string LocaleCharset() {
+    const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+    if (locale == "C" || locale == "POSIX") {
+        return "UTF-8";
+    }
+    return nl_langinfo(CODESET);
+}
+
+} // namespace
+
+LocaleText::LocaleText() : charset_(LocaleCharset()) {
+    try {
+        codec_.emplace(charset_, TextCodec::Unmappable::Transliterate);
+    } catch (const std::runtime_error&) {
+        // A charset glibc's locales know but its iconv does not: keep to UTF-8.
+        charset_ = "UTF-8";
+        codec_.emplace(charset_, TextCodec::Unmappable::Transliterate);
+    }
+}
+
+std::u32string FromUtf8(std::string_view utf8) {
+    static TextCodec codec("UTF-8");
+    return codec.DecodeEscaping(utf8);
+}
+
+} // namespace ladovik::cli

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "locale_text.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace ladovik::cli {
+
+struct Options {
+    enum class Action { Transpose, Help, Version };
+    Action action = Action::Transpose;
+    bool save = false;
+    bool eachLine = false;
+    std::optional<int> key;          // note index whose row alone is printed
+    std::optional<std::string> line; // as given, in the locale's charset
+};
+
+// The options, or the usage error's message. `text` quotes what the user typed.
+std::variant<Options, std::u32string> ParseOptions(int argc, char* const argv[], LocaleText& text);
+
+// "A, B, H, ..., G или G#": the notes --key takes, from the core's table.
+std::u32string NoteList(std::u32string_view lastSeparator);
+
+} // namespace ladovik::cli

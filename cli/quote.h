@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ladovik::cli {
+
+// The user's text as a message may show it: control characters, the
+// invisible ones that reorder or hide text, bytes that are no character (see
+// DecodeEscaping) and the backslash become escapes such as "\x1b", so that
+// no terminal escape sequence reaches the terminal.
+std::u32string Quote(std::u32string_view text);
+
+} // namespace ladovik::cli

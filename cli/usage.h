@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace ladovik::cli {
+
+// The text of --help.
+std::u32string UsageText();
+
+// The text of --version: the version, the licence and the copyright holder.
+std::u32string VersionText();
+
+} // namespace ladovik::cli

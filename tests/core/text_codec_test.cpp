@@ -1,0 +1,48 @@
+#include "core/text_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <stdexcept>
+
+namespace ladovik {
+namespace {
+
+TEST(TextCodec, DecodesAndEncodesACharset) {
+    TextCodec koi8("KOI8-R");
+    EXPECT_EQ(koi8.Decode("\xE1m"), U"Аm");
+    EXPECT_EQ(koi8.Encode(U"Аm", "?"), "\xE1m");
+}
+
+TEST(TextCodec, StrictDecodingRefusesWhatEscapingKeeps) {
+    TextCodec utf8("UTF-8");
+    EXPECT_FALSE(utf8.Decode("A\xFF").has_value());
+    EXPECT_FALSE(utf8.Decode("A\xD0").has_value()); // cut off at the end
+    const std::u32string escaped = utf8.DecodeEscaping("A\xFF\xD0");
+    EXPECT_EQ(escaped, (std::u32string{U'A', EscapedByteBase + 0xFF, EscapedByteBase + 0xD0}));
+    EXPECT_TRUE(IsEscapedByte(escaped[1]));
+    EXPECT_FALSE(IsEscapedByte(U'A'));
+    // A later call starts afresh, whatever the last one stopped on.
+    EXPECT_EQ(utf8.Decode("Ж"), U"Ж");
+}
+
+TEST(TextCodec, StandInForWhatTheCharsetCannotTake) {
+    TextCodec latin1("ISO-8859-1");
+    EXPECT_EQ(latin1.Encode(U"Жé\U000E0001", "?"), "?\xE9?");
+    EXPECT_EQ(latin1.Encode(std::u32string{EscapedByteBase + 0xFF}, "<?>"), "<?>");
+}
+
+TEST(TextCodec, TransliteratesWhenAsked) {
+    std::setlocale(LC_ALL, "C.UTF-8");
+    TextCodec koi8("KOI8-R", TextCodec::Unmappable::Transliterate);
+    EXPECT_EQ(koi8.Encode(U"«Ж»", "?"), "<<\xF6>>");
+    EXPECT_EQ(koi8.Encode(U"\U000E0001", "?"), "?"); // dropped by iconv, not by us
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(TextCodec, UnknownCharsetThrows) {
+    EXPECT_THROW(TextCodec("NO-SUCH-CHARSET"), std::runtime_error);
+}
+
+} // namespace
+} // namespace ladovik
