@@ -206,14 +206,43 @@ std::string LimitFileSize(rlim_t bytes) {
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "" : "cannot set a file-size limit";
 }
 
+bool WriteProcFile(const char* path, const std::string& text) {
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    const bool written =
+        fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return written;
+}
+
+// An ordinary user may mount in a user namespace of its own, keeping its own ids.
+std::string EnterOwnUserNamespace() {
+    const std::string uid = std::to_string(::geteuid());
+    const std::string gid = std::to_string(::getegid());
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+        return std::string("no user namespace to mount a tmpfs in: ") + std::strerror(errno);
+    }
+    if (!WriteProcFile("/proc/self/setgroups", "deny") ||
+        !WriteProcFile("/proc/self/uid_map", uid + " " + uid + " 1") ||
+        !WriteProcFile("/proc/self/gid_map", gid + " " + gid + " 1")) {
+        return "cannot map the user into its namespace";
+    }
+    return "";
+}
+
 // A tmpfs of 64 KiB in a mount namespace of this child's own, made the
 // current directory; it goes when the child ends.
 std::string MountSmallDisk() {
     if (::geteuid() != 0) {
-        return "mounting a tmpfs needs root";
-    }
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        if (std::string why = EnterOwnUserNamespace(); !why.empty()) {
+            return why;
+        }
+    } else if (::unshare(CLONE_NEWNS) != 0) {
         return std::string("no private mount namespace: ") + std::strerror(errno);
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return std::string("cannot make the mounts private: ") + std::strerror(errno);
     }
     fs::create_directory("disk");
     if (::mount("ladovik-test", "disk", "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777") != 0) {
@@ -449,7 +478,7 @@ const std::vector<SaveCase> SaveCases{
          ForSaver("Resul.txt");
          Reader = ::fork();
          if (Reader == 0) {
-             // Waits for the writer, as a reader at the other end would.
+             ::alarm(60); // a save that never writes here must not leave it waiting
              std::ifstream in("Resul.txt", std::ios::binary);
              std::ostringstream content;
              content << in.rdbuf();
