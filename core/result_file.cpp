@@ -102,13 +102,18 @@ void LockWithin(int fd, std::chrono::milliseconds patience) {
 
 // Fails before the first old byte changes if the new content cannot fit.
 void Reserve(int fd, off_t length) {
+    // A reservation that keeps the size never meets the file-size limit; the
+    // write would, part way through.
     rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
         static_cast<rlim_t>(length) > limit.rlim_cur) {
         Fail(EFBIG);
     }
     // The size stays as it is so that a failure here leaves the old content alone.
-    const int result = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length);
+    int result;
+    do {
+        result = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length);
+    } while (result != 0 && errno == EINTR);
     if (result != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
         Fail(errno);
     }
