@@ -4,16 +4,16 @@
 #include "windows1251.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <random>
+#include <chrono>
+#include <thread>
 
 namespace ladovik {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -32,25 +32,17 @@ std::string ErrorText(int errorNumber) {
     throw InOutError(errorNumber);
 }
 
-// Follows a chain of symbolic links to the file that really receives the content.
-fs::path FinalTarget(fs::path path) {
-    constexpr int MaxLinks = 40;
-    for (int hops = 0; hops < MaxLinks; ++hops) {
-        struct stat info {};
-        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            return path;
-        }
-        std::error_code error;
-        fs::path next = fs::read_symlink(path, error);
-        if (error) {
-            Fail(error.value());
-        }
-        path = next.is_relative() ? path.parent_path() / next : next;
+template <typename Call> void Check(Call call) {
+    int result;
+    do {
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    if (result < 0) {
+        Fail(errno);
     }
-    Fail(ELOOP);
 }
 
-// Closes on every path out; Release() hands the descriptor back for a checked close.
+// Closes on every path out; Close() is the checked close of a save that went well.
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -74,12 +66,66 @@ private:
     int fd_;
 };
 
-// Writes everything, sync included; a short write goes round again until the
-// system reports why it cannot go on.
-void WriteAll(const FileDescriptor& file, const std::string& content) {
+// The kernel resolves the name, so its own checks on links apply. O_EXCL first
+// tells a file this save creates from one that was there; a FIFO without a
+// reader fails at once instead of waiting for one.
+int OpenByName(const std::string& fileName, bool& created) {
+    constexpr int Flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int fd = ::open(fileName.c_str(), Flags | O_EXCL, 0666);
+    created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) {
+        fd = ::open(fileName.c_str(), Flags, 0666);
+    }
+    if (fd < 0) {
+        Fail(errno);
+    }
+    return fd;
+}
+
+// Two saves at once would mix their bytes; a lock that stays taken (a hung
+// save, a lock held on a network share) ends the wait instead of freezing.
+void LockWithin(int fd, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno == ENOLCK || errno == EOPNOTSUPP) {
+            return; // no locks on this file system: write unguarded, as any program would
+        }
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+            Fail(errno);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// Fails before the first old byte changes if the new content cannot fit.
+void Reserve(int fd, off_t length) {
+    // A reservation that keeps the size never meets the file-size limit; the
+    // write would, part way through.
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<rlim_t>(length) > limit.rlim_cur) {
+        Fail(EFBIG);
+    }
+    // The size stays as it is so that a failure here leaves the old content alone.
+    int result;
+    do {
+        result = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
+        Fail(errno);
+    }
+    // Where the file system cannot reserve space, the write goes ahead
+    // unguarded, as any other program's would.
+}
+
+// A short write goes round again until the system says why it cannot go on.
+void WriteAll(int fd, const std::string& content) {
     std::size_t done = 0;
     while (done < content.size()) {
-        const ssize_t written = ::write(file.Get(), content.data() + done, content.size() - done);
+        const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -88,32 +134,40 @@ void WriteAll(const FileDescriptor& file, const std::string& content) {
         }
         done += static_cast<std::size_t>(written);
     }
-    if (::fsync(file.Get()) != 0) {
-        Fail(errno);
-    }
 }
 
-// For a writable file in a folder where nothing new may be created.
-void WriteInPlace(const fs::path& target, const std::string& content) {
-    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
-    if (file.Get() < 0) {
+void WriteOpenFile(int fd, const struct stat& info, const std::string& content) {
+    // Blocking from here on: a FIFO's reader may take its time.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         Fail(errno);
     }
-    WriteAll(file, content);
-    if (::ftruncate(file.Get(), static_cast<off_t>(content.size())) != 0) {
-        Fail(errno);
+    if (S_ISDIR(info.st_mode)) {
+        Fail(EISDIR);
     }
-    file.Close();
+    if (S_ISSOCK(info.st_mode)) {
+        Fail(ENXIO);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        // A device or a FIFO takes the bytes and nothing else.
+        WriteAll(fd, content);
+        return;
+    }
+    const auto length = static_cast<off_t>(content.size());
+    LockWithin(fd, std::chrono::seconds(5));
+    Reserve(fd, length);
+    WriteAll(fd, content);
+    Check([&] { return ::ftruncate(fd, length); });
+    Check([&] { return ::fsync(fd); });
 }
 
-fs::path TemporaryName(const fs::path& target) {
-    static std::mt19937_64 random{std::random_device{}()};
-    constexpr const char* Digits = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string suffix(8, '0');
-    for (char& c : suffix) {
-        c = Digits[random() % 36];
+// Only while the name still leads to the very file this save created.
+void RemoveCreated(const std::string& fileName, const struct stat& opened) {
+    struct stat named {};
+    if (::lstat(fileName.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+        opened.st_ino == named.st_ino) {
+        ::unlink(fileName.c_str());
     }
-    return target.parent_path() / ("." + target.filename().string() + "." + suffix);
 }
 
 } // namespace
@@ -134,48 +188,17 @@ std::string ResultFileContent(const ChordState& state) {
 
 void SaveResults(const ChordState& state, const std::string& fileName) {
     const std::string content = ResultFileContent(state);
-    const fs::path target = FinalTarget(fileName);
-
-    struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    // The rename below would replace a read-only file; refuse it as writing would.
-    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        Fail(errno);
-    }
-    const mode_t mode = exists ? (existing.st_mode & 07777) : 0666;
-
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = TemporaryName(target);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST) {
-            break;
-        }
-    }
-    if (fd < 0) {
-        const int error = errno;
-        if (exists && (error == EACCES || error == EPERM)) {
-            WriteInPlace(target, content);
-            return;
-        }
-        Fail(error);
-    }
-
+    bool created = false;
+    FileDescriptor file(OpenByName(fileName, created));
+    struct stat info {};
     try {
-        FileDescriptor file(fd);
-        if (exists) {
-            // The umask may have narrowed the mode; the owner is kept where we may.
-            (void)::fchmod(file.Get(), mode);
-            (void)::fchown(file.Get(), existing.st_uid, existing.st_gid);
-        }
-        WriteAll(file, content);
+        Check([&] { return ::fstat(file.Get(), &info); });
+        WriteOpenFile(file.Get(), info, content);
         file.Close();
-        if (::rename(temporary.c_str(), target.c_str()) != 0) {
-            Fail(errno);
+    } catch (const InOutError&) {
+        if (created) {
+            RemoveCreated(fileName, info);
         }
-    } catch (...) {
-        ::unlink(temporary.c_str());
         throw;
     }
 }

@@ -24,9 +24,12 @@ private:
 // rows in note order, each line ended by CR LF.
 std::string ResultFileContent(const ChordState& state);
 
-// Replaces the file as a whole: it ends up either as it was or with the new
-// content, never half written. A symbolic link stays and its target is
-// written; an existing file keeps its permissions. Throws InOutError.
+// Writes into the file the name opens, links followed by the kernel, so the
+// owner, mode, ACL, attributes and hard links stay. A regular file keeps its
+// old content whole unless the new one fits (space is reserved first where the
+// file system can), and saves at the same moment take turns; a device or a
+// FIFO just gets the bytes. A file this save created is removed if it fails.
+// Throws InOutError.
 void SaveResults(const ChordState& state, const std::string& fileName = ResultFileName);
 
 } // namespace ladovik

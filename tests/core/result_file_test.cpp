@@ -4,18 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace ladovik {
 namespace {
@@ -30,6 +37,13 @@ const std::string Header =
 const std::string AmDmEFile =
     Header + "\r\n \r\nAm/Dm/E\r\nBm/Dm#/F\r\nHm/Em/F#\r\nCm/Fm/G\r\nCm#/Fm#/G#\r\n"
              "Dm/Gm/A\r\nDm#/Gm#/B\r\nEm/Am/H\r\nFm/Bm/C\r\nFm#/Hm/C#\r\nGm/Cm/D\r\nGm#/Cm#/D#\r\n";
+
+// What a file held before a save: one page, so that a longer new content needs more room.
+const std::string OldContent(4096, 'o');
+
+// The ordinary users the tests act as when the suite runs as root.
+constexpr uid_t Saver = 65534;
+constexpr uid_t Stranger = 65533;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -51,6 +65,486 @@ std::string SaveOutcome(const ChordState& state) {
     }
 }
 
+// Runs body in a child process, as an ordinary user if asked and the suite
+// runs as root, so that permission bits count; returns what body returned,
+// or how the child ended if it did not end well.
+std::string InChild(bool asOrdinaryUser, const std::function<std::string()>& body) {
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        return "pipe failed";
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return "fork failed";
+    }
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string outcome;
+        try {
+            if (asOrdinaryUser && ::geteuid() == 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(Saver) != 0 || ::setuid(Saver) != 0)) {
+                outcome = "could not drop root";
+            } else {
+                outcome = body();
+            }
+        } catch (const std::exception& error) {
+            outcome = std::string("exception: ") + error.what();
+        }
+        for (std::size_t done = 0; done < outcome.size();) {
+            const ssize_t written = ::write(channel[1], outcome.data() + done, outcome.size() - done);
+            if (written <= 0) {
+                ::_exit(1);
+            }
+            done += static_cast<std::size_t>(written);
+        }
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string outcome;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+        outcome.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        outcome += "[child ended with status " + std::to_string(status) + "]";
+    }
+    return outcome;
+}
+
+// What is at a path, in a word.
+std::string Describe(const fs::path& path) {
+    std::error_code error;
+    switch (fs::symlink_status(path, error).type()) {
+    case fs::file_type::not_found:
+        return "missing";
+    case fs::file_type::symlink:
+        return "link";
+    case fs::file_type::fifo:
+        return "fifo";
+    case fs::file_type::directory:
+        return "folder";
+    case fs::file_type::character:
+        return "device";
+    case fs::file_type::regular:
+        break;
+    default:
+        return "something else";
+    }
+    const std::string content = ReadFile(path);
+    if (content == AmDmEFile) {
+        return "new";
+    }
+    if (content == OldContent) {
+        return "old";
+    }
+    return std::to_string(content.size()) + " other bytes";
+}
+
+std::string Describe(std::initializer_list<const char*> paths) {
+    std::string description;
+    for (const char* path : paths) {
+        description += (description.empty() ? "" : ", ") + std::string(path) + ": " + Describe(path);
+    }
+    return description;
+}
+
+std::string Entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    std::string list;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : " ") + name;
+    }
+    return list.empty() ? "nothing" : list;
+}
+
+std::string ModeAndOwner(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return "no stat";
+    }
+    std::ostringstream text;
+    text << "mode " << std::oct << (info.st_mode & 07777) << std::dec << ", owner " << info.st_uid << ":"
+         << info.st_gid;
+    return text.str();
+}
+
+// Files the test sets up belong to the user who saves, as they would in life.
+void ForSaver(const fs::path& path) {
+    if (::geteuid() == 0) {
+        (void)::lchown(path.c_str(), Saver, Saver);
+    }
+}
+
+void Plant(const fs::path& path, const std::string& content = OldContent) {
+    WriteFile(path, content);
+    ForSaver(path);
+}
+
+void Link(const fs::path& target, const fs::path& name) {
+    fs::create_symlink(target, name);
+    ForSaver(name);
+}
+
+void LockedFolder(const fs::path& folder) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+}
+
+std::string NeedsRoot() {
+    return ::geteuid() == 0 ? "" : "needs root to act as two different users";
+}
+
+std::string LimitFileSize(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN); // as both programs do
+    const rlimit limit{bytes, bytes};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "" : "cannot set a file-size limit";
+}
+
+bool WriteProcFile(const char* path, const std::string& text) {
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    const bool written =
+        fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return written;
+}
+
+// An ordinary user may mount in a user namespace of its own, keeping its own ids.
+std::string EnterOwnUserNamespace() {
+    const std::string uid = std::to_string(::geteuid());
+    const std::string gid = std::to_string(::getegid());
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+        return std::string("no user namespace to mount a tmpfs in: ") + std::strerror(errno);
+    }
+    if (!WriteProcFile("/proc/self/setgroups", "deny") ||
+        !WriteProcFile("/proc/self/uid_map", uid + " " + uid + " 1") ||
+        !WriteProcFile("/proc/self/gid_map", gid + " " + gid + " 1")) {
+        return "cannot map the user into its namespace";
+    }
+    return "";
+}
+
+// A tmpfs of 64 KiB in a mount namespace of this child's own, made the
+// current directory; it goes when the child ends.
+std::string MountSmallDisk() {
+    if (::geteuid() != 0) {
+        if (std::string why = EnterOwnUserNamespace(); !why.empty()) {
+            return why;
+        }
+    } else if (::unshare(CLONE_NEWNS) != 0) {
+        return std::string("no private mount namespace: ") + std::strerror(errno);
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return std::string("cannot make the mounts private: ") + std::strerror(errno);
+    }
+    fs::create_directory("disk");
+    if (::mount("ladovik-test", "disk", "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777") != 0) {
+        return std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+    }
+    fs::current_path("disk");
+    return "";
+}
+
+std::string FillDisk(const fs::path& filler) {
+    const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const std::string block(4096, 'f');
+    while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+    }
+    const int error = errno;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return error == ENOSPC ? "" : "could not fill the disk";
+}
+
+// Rows long enough that the new content needs pages the full disk has not got.
+void LongRows(ChordState& state) {
+    for (std::string& row : state.ResultRows) {
+        row.assign(2000, 'C');
+    }
+}
+
+// Carries what a case saw before the save to its look afterwards; both run in one child.
+std::string Remembered;
+pid_t Reader = -1;
+
+std::string Acl(const char* path) {
+    char buffer[1024];
+    const ssize_t size = ::getxattr(path, "system.posix_acl_access", buffer, sizeof buffer);
+    return size < 0 ? "none" : std::string(buffer, static_cast<std::size_t>(size));
+}
+
+std::string Attribute(const char* path, const char* name) {
+    char buffer[256];
+    const ssize_t size = ::getxattr(path, name, buffer, sizeof buffer);
+    return size < 0 ? "none" : std::string(buffer, static_cast<std::size_t>(size));
+}
+
+// One save: the case sets the scene with the test's own rights and says why
+// the machine cannot set it up, if it cannot; an ordinary user saves; the
+// case then describes what is left.
+struct SaveCase {
+    const char* name;
+    std::function<std::string(ChordState&)> arrange;
+    std::string outcome;
+    std::function<std::string()> look;
+    std::string seen;
+};
+
+const std::string Ready;
+const std::string IoError = "I/O error ";
+
+const std::vector<SaveCase> SaveCases{
+    {"PlantedLinkInStickyFolder",
+     [](ChordState&) {
+         if (std::string why = NeedsRoot(); !why.empty()) {
+             return why;
+         }
+         if (ReadFile("/proc/sys/fs/protected_symlinks").substr(0, 1) != "1") {
+             return std::string(
+                 "fs.protected_symlinks is off: the kernel does not guard links in sticky folders");
+         }
+         fs::create_directory("victim");
+         ForSaver("victim");
+         Plant("victim/important");
+         fs::create_directory("shared");
+         fs::permissions("shared", fs::perms::all | fs::perms::sticky_bit);
+         fs::create_symlink(fs::current_path() / "victim/important", "shared/Resul.txt");
+         (void)::lchown("shared/Resul.txt", Stranger, Stranger);
+         fs::current_path("shared");
+         return Ready;
+     },
+     "File access denied", [] { return Describe({"../victim/important"}); }, "../victim/important: old"},
+    {"OwnLinkChain",
+     [](ChordState&) {
+         fs::create_directory("kept");
+         ForSaver("kept");
+         Plant("kept/rows.txt");
+         Link("kept/rows.txt", "middle");
+         Link("middle", "Resul.txt");
+         return Ready;
+     },
+     "saved",
+     [] {
+         return Describe({"Resul.txt", "middle", "kept/rows.txt"}) + "; kept: " + Entries("kept");
+     },
+     "Resul.txt: link, middle: link, kept/rows.txt: new; kept: rows.txt"},
+    {"DanglingLink",
+     [](ChordState&) {
+         Link("made.txt", "Resul.txt");
+         return Ready;
+     },
+     "saved",
+     [] {
+         return Describe({"Resul.txt", "made.txt"});
+     },
+     "Resul.txt: link, made.txt: new"},
+    {"AclKept",
+     [](ChordState&) {
+         Plant("Resul.txt");
+         if (std::system("setfacl -m u:65533:rw,g::r Resul.txt 2>/dev/null") != 0) {
+             return std::string("setfacl (package acl) is missing or the file system keeps no ACLs");
+         }
+         Remembered = Acl("Resul.txt") + ModeAndOwner("Resul.txt");
+         return Ready;
+     },
+     "saved",
+     [] {
+         return Describe({"Resul.txt"}) + (Acl("Resul.txt") + ModeAndOwner("Resul.txt") == Remembered
+                                               ? ", ACL and mode as before"
+                                               : ", ACL or mode changed");
+     },
+     "Resul.txt: new, ACL and mode as before"},
+    {"ExtendedAttributeKept",
+     [](ChordState&) {
+         Plant("Resul.txt");
+         if (::setxattr("Resul.txt", "user.ladovik", "kept", 4, 0) != 0) {
+             return std::string("the file system keeps no extended attributes");
+         }
+         return Ready;
+     },
+     "saved",
+     [] { return Describe({"Resul.txt"}) + ", attribute " + Attribute("Resul.txt", "user.ladovik"); },
+     "Resul.txt: new, attribute kept"},
+    {"OtherUsersGroupWritableFileKeepsItsOwner",
+     [](ChordState&) {
+         if (std::string why = NeedsRoot(); !why.empty()) {
+             return why;
+         }
+         WriteFile("Resul.txt", OldContent);
+         (void)::chown("Resul.txt", Stranger, Saver);
+         ::chmod("Resul.txt", 0664);
+         return Ready;
+     },
+     "saved", [] { return Describe({"Resul.txt"}) + ", " + ModeAndOwner("Resul.txt"); },
+     "Resul.txt: new, mode 664, owner 65533:65534"},
+    {"ExistingFileKeepsItsMode",
+     [](ChordState&) {
+         Plant("Resul.txt");
+         ::chmod("Resul.txt", 02640); // setgid without group execution survives a write
+         Remembered = ModeAndOwner("Resul.txt");
+         return Ready;
+     },
+     "saved",
+     [] {
+         return Describe({"Resul.txt"}) +
+                (ModeAndOwner("Resul.txt") == Remembered ? ", same mode" : ", " + ModeAndOwner("Resul.txt"));
+     },
+     "Resul.txt: new, same mode"},
+    {"NewFileTakesTheUmask",
+     [](ChordState&) {
+         ::umask(027);
+         return Ready;
+     },
+     "saved", [] { return Describe({"Resul.txt"}) + ", " + ModeAndOwner("Resul.txt").substr(0, 8); },
+     "Resul.txt: new, mode 640"},
+    {"HardLinkSeesNewContent",
+     [](ChordState&) {
+         Plant("Resul.txt");
+         fs::create_hard_link("Resul.txt", "twin.txt");
+         return Ready;
+     },
+     "saved",
+     [] {
+         return Describe({"Resul.txt", "twin.txt"});
+     },
+     "Resul.txt: new, twin.txt: new"},
+    {"FullDiskInWritableFolder",
+     [](ChordState& state) {
+         if (std::string why = MountSmallDisk(); !why.empty()) {
+             return why;
+         }
+         Plant("Resul.txt");
+         LongRows(state);
+         return FillDisk("filler");
+     },
+     IoError + std::to_string(ENOSPC), [] { return Describe({"Resul.txt"}); }, "Resul.txt: old"},
+    {"FullDiskInUnwritableFolder",
+     [](ChordState& state) {
+         if (std::string why = MountSmallDisk(); !why.empty()) {
+             return why;
+         }
+         fs::create_directory("locked");
+         Plant("locked/Resul.txt");
+         LockedFolder("locked");
+         fs::current_path("locked");
+         LongRows(state);
+         return FillDisk("../filler");
+     },
+     IoError + std::to_string(ENOSPC), [] { return Describe({"Resul.txt"}); }, "Resul.txt: old"},
+    {"FullDiskLeavesNoNewFile",
+     [](ChordState& state) {
+         if (std::string why = MountSmallDisk(); !why.empty()) {
+             return why;
+         }
+         LongRows(state);
+         return FillDisk("filler");
+     },
+     IoError + std::to_string(ENOSPC), [] { return Entries("."); }, "filler"},
+    {"FileSizeLimitInWritableFolder",
+     [](ChordState&) {
+         Plant("Resul.txt");
+         return LimitFileSize(64);
+     },
+     IoError + std::to_string(EFBIG), [] { return Describe({"Resul.txt"}); }, "Resul.txt: old"},
+    {"FileSizeLimitInUnwritableFolder",
+     [](ChordState&) {
+         fs::create_directory("locked");
+         Plant("locked/Resul.txt");
+         LockedFolder("locked");
+         fs::current_path("locked");
+         return LimitFileSize(64);
+     },
+     IoError + std::to_string(EFBIG), [] { return Describe({"Resul.txt"}); }, "Resul.txt: old"},
+    {"FileSizeLimitLeavesNoNewFile", [](ChordState&) { return LimitFileSize(64); },
+     IoError + std::to_string(EFBIG), [] { return Entries("."); }, "nothing"},
+    {"FifoWithoutReaderFailsAtOnce",
+     [](ChordState&) {
+         ::mkfifo("Resul.txt", 0666);
+         ForSaver("Resul.txt");
+         return Ready;
+     },
+     IoError + std::to_string(ENXIO), [] { return Describe({"Resul.txt"}); }, "Resul.txt: fifo"},
+    {"FifoWithReaderGetsTheBytes",
+     [](ChordState&) {
+         ::mkfifo("Resul.txt", 0666);
+         ForSaver("Resul.txt");
+         Reader = ::fork();
+         if (Reader == 0) {
+             ::alarm(60); // a save that never writes here must not leave it waiting
+             std::ifstream in("Resul.txt", std::ios::binary);
+             std::ostringstream content;
+             content << in.rdbuf();
+             WriteFile("received.txt", content.str());
+             ::_exit(0);
+         }
+         return Ready;
+     },
+     "saved",
+     [] {
+         ::waitpid(Reader, nullptr, 0);
+         return Describe({"Resul.txt", "received.txt"});
+     },
+     "Resul.txt: fifo, received.txt: new"},
+    {"DevNullThroughLink",
+     [](ChordState&) {
+         Link("/dev/null", "Resul.txt");
+         return Ready;
+     },
+     "saved",
+     [] {
+         return Describe({"Resul.txt", "/dev/null"});
+     },
+     "Resul.txt: link, /dev/null: device"},
+    {"DevFullThroughLink",
+     [](ChordState&) {
+         Link("/dev/full", "Resul.txt");
+         return Ready;
+     },
+     IoError + std::to_string(ENOSPC),
+     [] {
+         return Describe({"Resul.txt", "/dev/full"});
+     },
+     "Resul.txt: link, /dev/full: device"},
+    {"FolderInTheWay",
+     [](ChordState&) {
+         fs::create_directory("Resul.txt");
+         return Ready;
+     },
+     IoError + std::to_string(EISDIR), [] { return Describe({"Resul.txt"}); }, "Resul.txt: folder"},
+    {"ReadOnlyFileRefused",
+     [](ChordState&) {
+         Plant("Resul.txt");
+         ::chmod("Resul.txt", 0444);
+         return Ready;
+     },
+     "File access denied", [] { return Describe({"Resul.txt"}); }, "Resul.txt: old"},
+    {"UnwritableFolderRefused",
+     [](ChordState&) {
+         fs::create_directory("locked");
+         LockedFolder("locked");
+         fs::current_path("locked");
+         return Ready;
+     },
+     "File access denied", [] { return Entries("."); }, "nothing"},
+    {"WritableFileInUnwritableFolder",
+     [](ChordState&) {
+         fs::create_directory("locked");
+         Plant("locked/Resul.txt");
+         LockedFolder("locked");
+         fs::current_path("locked");
+         return Ready;
+     },
+     "saved", [] { return Describe({"Resul.txt"}); }, "Resul.txt: new"},
+};
+
 // Each test works in a fresh folder of its own, made the current directory.
 class ResultFileTest : public testing::Test {
 protected:
@@ -58,14 +552,16 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "ladovik-save-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
-        fs::permissions(folder_, fs::perms::all); // the unprivileged child works here too
+        fs::permissions(folder_, fs::perms::all); // the ordinary user works here too
         previous_ = fs::current_path();
         fs::current_path(folder_);
+        previousMask_ = ::umask(022);
         FillChordTables(state_);
         SplitChordList(state_, "Am/Dm/E");
         ASSERT_EQ(TransposeAll(state_), TransposeResult::Success);
     }
     void TearDown() override {
+        ::umask(previousMask_);
         fs::current_path(previous_);
         for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
             if (entry.is_directory() && !entry.is_symlink()) {
@@ -75,58 +571,53 @@ protected:
         fs::remove_all(folder_);
     }
 
-    // Runs `body` in a child process as an ordinary user, so that permission
-    // bits count even when the suite runs as root; returns what body returned.
-    static std::string AsOrdinaryUser(const std::function<std::string()>& body) {
-        int channel[2];
-        if (::pipe(channel) != 0) {
-            return "pipe failed";
-        }
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(channel[0]);
-            std::string outcome;
-            if (::geteuid() == 0 &&
-                (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-                outcome = "could not drop root";
-            } else {
-                outcome = body();
-            }
-            (void)!::write(channel[1], outcome.data(), outcome.size());
-            ::_exit(0);
-        }
-        ::close(channel[1]);
-        std::string outcome;
-        char buffer[256];
-        for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
-            outcome.append(buffer, static_cast<std::size_t>(got));
-        }
-        ::close(channel[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
-        return outcome;
-    }
-
-    std::set<std::string> FolderEntries(const fs::path& folder) const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
-
     ChordState state_;
     fs::path folder_;
     fs::path previous_;
+    mode_t previousMask_ = 022;
 };
+
+class SaveCaseTest : public ResultFileTest {
+public:
+    explicit SaveCaseTest(const SaveCase& saveCase) : case_(saveCase) {}
+
+    void TestBody() override {
+        // The scene and the look afterwards share one child, which may have its own mounts.
+        const std::string report = InChild(false, [this] {
+            if (std::string why = case_.arrange(state_); !why.empty()) {
+                return "skip: " + why;
+            }
+            const std::string outcome = InChild(true, [this] {
+                ::alarm(60); // a save that hangs ends the child instead of the suite
+                return SaveOutcome(state_);
+            });
+            return outcome + "\n" + case_.look();
+        });
+        if (report.starts_with("skip: ")) {
+            GTEST_SKIP() << report.substr(6);
+        }
+        EXPECT_EQ(report, case_.outcome + "\n" + case_.seen);
+    }
+
+private:
+    const SaveCase& case_;
+};
+
+// Each case is a test of its own, named after it.
+const bool SaveCasesRegistered = [] {
+    for (const SaveCase& saveCase : SaveCases) {
+        testing::RegisterTest("ResultFileSave", saveCase.name, nullptr, nullptr, __FILE__, __LINE__,
+                              [&saveCase]() -> ResultFileTest* { return new SaveCaseTest(saveCase); });
+    }
+    return true;
+}();
 
 TEST_F(ResultFileTest, WritesHeaderSpaceAndTwelveRows) {
     SaveResults(state_);
     EXPECT_EQ(ReadFile("Resul.txt"), AmDmEFile);
     EXPECT_EQ(Header.size(), 34u);
     EXPECT_EQ(ResultFileContent(state_), AmDmEFile);
-    EXPECT_EQ(FolderEntries("."), std::set<std::string>{"Resul.txt"});
+    EXPECT_EQ(Entries("."), "Resul.txt");
 }
 
 TEST_F(ResultFileTest, OverwritesWholeFileEveryTime) {
@@ -143,76 +634,48 @@ TEST_F(ResultFileTest, SavesLastSuccessfulRowsAfterChordError) {
     EXPECT_EQ(ReadFile("Resul.txt"), AmDmEFile);
 }
 
-TEST_F(ResultFileTest, KeepsPermissionsOfExistingFile) {
-    WriteFile("Resul.txt", "old");
-    fs::permissions("Resul.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    SaveResults(state_);
-    EXPECT_EQ(fs::status("Resul.txt").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-}
-
-TEST_F(ResultFileTest, WritesThroughSymbolicLink) {
-    fs::create_directory("kept");
-    WriteFile("kept/rows.txt", "old");
-    fs::create_symlink("kept/rows.txt", "Resul.txt");
-    SaveResults(state_);
-    EXPECT_TRUE(fs::is_symlink("Resul.txt"));
-    EXPECT_EQ(ReadFile("kept/rows.txt"), AmDmEFile);
-    EXPECT_EQ(FolderEntries("kept"), std::set<std::string>{"rows.txt"});
-}
-
-TEST_F(ResultFileTest, RefusesReadOnlyFileAndKeepsIt) {
-    const std::string outcome = AsOrdinaryUser([this] {
-        WriteFile("Resul.txt", "old");
-        fs::permissions("Resul.txt", fs::perms::owner_read);
-        return SaveOutcome(state_);
-    });
-    EXPECT_EQ(outcome, "File access denied");
-    EXPECT_EQ(ReadFile("Resul.txt"), "old");
-    EXPECT_EQ(FolderEntries("."), std::set<std::string>{"Resul.txt"});
-}
-
-TEST_F(ResultFileTest, RefusesFolderThatCannotBeWritten) {
-    const std::string outcome = AsOrdinaryUser([this] {
-        fs::create_directory("locked");
-        fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
-        fs::current_path("locked");
-        return SaveOutcome(state_);
-    });
-    EXPECT_EQ(outcome, "File access denied");
-    EXPECT_TRUE(FolderEntries("locked").empty());
-}
-
-TEST_F(ResultFileTest, WritesInPlaceWhenOnlyTheFileIsWritable) {
-    const std::string outcome = AsOrdinaryUser([this] {
-        fs::create_directory("locked");
-        WriteFile("locked/Resul.txt", std::string(1000, 'x'));
-        fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
-        fs::current_path("locked");
-        return SaveOutcome(state_);
-    });
-    EXPECT_EQ(outcome, "saved");
-    EXPECT_EQ(ReadFile("locked/Resul.txt"), AmDmEFile);
-}
-
-TEST_F(ResultFileTest, FailedWriteKeepsEarlierFileAndLeavesNoTemporary) {
-    const std::string outcome = AsOrdinaryUser([this] {
-        WriteFile("Resul.txt", "old");
-        // Past this size a write fails with EFBIG: the first write comes up short.
-        const rlimit limit{64, 64};
-        std::signal(SIGXFSZ, SIG_IGN);
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-            return std::string("setrlimit failed");
+// Two saves of different lengths at once, many times over: each must end
+// with one content whole, never the head of one and the tail of the other.
+TEST_F(ResultFileTest, SavesAtTheSameMomentEndWhole) {
+    ChordState shorter = state_;
+    SplitChordList(shorter, "C");
+    ASSERT_EQ(TransposeAll(shorter), TransposeResult::Success);
+    const std::string shorterFile = ResultFileContent(shorter);
+    int mixed = 0;
+    int failed = 0;
+    for (int round = 0; round < 200; ++round) {
+        WriteFile("Resul.txt", OldContent);
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        pid_t savers[2];
+        for (int which = 0; which < 2; ++which) {
+            savers[which] = ::fork();
+            ASSERT_GE(savers[which], 0);
+            if (savers[which] == 0) {
+                ::close(start[1]);
+                char go;
+                (void)!::read(start[0], &go, 1); // returns when the parent lets both go
+                ::_exit(SaveOutcome(which == 0 ? state_ : shorter) == "saved" ? 0 : 1);
+            }
         }
-        return SaveOutcome(state_);
-    });
-    EXPECT_EQ(outcome, "I/O error " + std::to_string(EFBIG));
-    EXPECT_EQ(ReadFile("Resul.txt"), "old");
-    EXPECT_EQ(FolderEntries("."), std::set<std::string>{"Resul.txt"});
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t saver : savers) {
+            int status = 0;
+            ::waitpid(saver, &status, 0);
+            failed += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+        }
+        const std::string content = ReadFile("Resul.txt");
+        mixed += content == AmDmEFile || content == shorterFile ? 0 : 1;
+    }
+    EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(failed, 0);
 }
 
 TEST_F(ResultFileTest, ErrorTextNamesTheSystemError) {
     EXPECT_STREQ(InOutError(EACCES).what(), "File access denied");
+    EXPECT_STREQ(InOutError(EPERM).what(), "File access denied");
+    EXPECT_STREQ(InOutError(EROFS).what(), "File access denied");
     EXPECT_STREQ(InOutError(ENOSPC).what(), ("I/O error " + std::to_string(ENOSPC)).c_str());
     EXPECT_EQ(InOutError(ENOSPC).ErrorNumber(), ENOSPC);
 }
