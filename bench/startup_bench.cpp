@@ -2,6 +2,7 @@
 // main window's first paint, for ladovik (ladovik_first_paint runs the same
 // start-up code) and for a bare window of the same size, and the peak memory
 // (VmHWM) each has reached by then. Run it on a display, e.g. under xvfb-run.
+// The CPU column is this driver's own, mostly waiting; the children's is not in it.
 
 #include "ratio_reporter.h"
 
