@@ -4,6 +4,7 @@
 #include "core/chord_list.h"
 #include "core/transpose.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

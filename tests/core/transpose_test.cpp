@@ -115,26 +115,21 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedLine{"QuestionMark", "A?"}, RefusedLine{"NonAsciiByte", "\xC0"}),
     [](const auto& refused) { return std::string(refused.param.name); });
 
-TEST(TransposeAll, RefusesBeforeTheTablesAreFilled) {
-    ChordState state;
-    SplitChordList(state, "");
-    EXPECT_EQ(TransposeAll(state), TransposeResult::ChordError);
-    for (const std::string& row : state.ResultRows) {
-        EXPECT_TRUE(row.empty());
-    }
-}
-
-// An empty entry would match an empty name, so a table with a gap is no table yet.
+// An empty entry would match an empty name: tables not filled yet, or with a
+// gap, refuse every line.
 TEST(TransposeAll, RefusesWhileATableNameIsEmpty) {
-    ChordState state;
-    FillChordTables(state);
-    state.MinorChords[5].clear();
-    SplitChordList(state, "");
-    EXPECT_EQ(TransposeAll(state), TransposeResult::ChordError);
-    SplitChordList(state, "Am");
-    EXPECT_EQ(TransposeAll(state), TransposeResult::ChordError);
-    for (const std::string& row : state.ResultRows) {
-        EXPECT_TRUE(row.empty());
+    ChordState unfilled;
+    ChordState gap;
+    FillChordTables(gap);
+    gap.MinorChords[5].clear();
+    for (ChordState* state : {&unfilled, &gap}) {
+        for (const char* line : {"", "Am"}) {
+            SplitChordList(*state, line);
+            EXPECT_EQ(TransposeAll(*state), TransposeResult::ChordError) << '"' << line << '"';
+        }
+        for (const std::string& row : state->ResultRows) {
+            EXPECT_TRUE(row.empty());
+        }
     }
 }
 
