@@ -1,5 +1,7 @@
-// The floor for the start-up memory of ladovik: a bare QMainWindow with one
-// menu, shown until it is closed.
+// The floor for ladovik's start-up: a bare QMainWindow of the same size
+// (640 x 433 client area under a menu bar with one menu), ended after its
+// first paint.
+#include "first_paint.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -9,6 +11,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("&Menu"))->addAction(QStringLiteral("Quit"));
+    auto* client = new QWidget;
+    client->setFixedSize(640, 433);
+    window.setCentralWidget(client);
     window.show();
+    new ladovik::bench::QuitAfterFirstPaint(window);
     return QApplication::exec();
 }

@@ -1,4 +1,5 @@
-// Split and transpose against the floor: copying twelve finished rows.
+// Split and transpose against the floor: copying twelve finished rows. Each
+// benchmark checks the rows it produced and fails if they are wrong.
 #include "core/chord_list.h"
 #include "core/transpose.h"
 
@@ -10,24 +11,43 @@
 
 namespace {
 
-const std::string Progression = "Am/Dm/C/Gm#/D#";
-const std::string TwentyFour = "A/B/H/C/D/E/F/G/A/B/H/C/D/E/F/G/A/B/H/C/D/E/F/G";
+struct Line {
+    std::string text;
+    std::string secondRow; // the line one semitone up
+};
 
-void SplitAndTranspose(benchmark::State& bench, const std::string& line) {
-    ladovik::ChordState state;
-    ladovik::FillChordTables(state);
-    for (auto _ : bench) {
-        ladovik::SplitChordList(state, line);
-        benchmark::DoNotOptimize(ladovik::TransposeAll(state));
-        benchmark::ClobberMemory();
+const Line Progression{"Am/Dm/C/Gm#/D#", "Bm/Dm#/C#/Am/E"};
+const Line TwentyFour{"A/B/H/C/D/E/F/G/A/B/H/C/D/E/F/G/A/B/H/C/D/E/F/G",
+                      "B/H/C/C#/D#/F/F#/G#/B/H/C/C#/D#/F/F#/G#/B/H/C/C#/D#/F/F#/G#"};
+
+// Both lines start on A, so row 1 is the line itself.
+void CheckRows(benchmark::State& bench, const ladovik::ChordState& state, const Line& line) {
+    if (state.ResultRows[1] != line.text || state.ResultRows[2] != line.secondRow) {
+        bench.SkipWithError("wrong rows");
     }
 }
 
-// The floor: what it costs just to hand over twelve rows that already exist.
-void CopyFinishedRows(benchmark::State& bench, const std::string& line) {
+void SplitAndTranspose(benchmark::State& bench, const Line& line) {
     ladovik::ChordState state;
     ladovik::FillChordTables(state);
-    ladovik::SplitChordList(state, line);
+    auto result = ladovik::TransposeResult::ChordError;
+    for (auto _ : bench) {
+        ladovik::SplitChordList(state, line.text);
+        result = ladovik::TransposeAll(state);
+        benchmark::DoNotOptimize(result);
+        benchmark::ClobberMemory();
+    }
+    if (result != ladovik::TransposeResult::Success) {
+        bench.SkipWithError("refused");
+    }
+    CheckRows(bench, state, line);
+}
+
+// The floor: what it costs just to hand over twelve rows that already exist.
+void CopyFinishedRows(benchmark::State& bench, const Line& line) {
+    ladovik::ChordState state;
+    ladovik::FillChordTables(state);
+    ladovik::SplitChordList(state, line.text);
     ladovik::TransposeAll(state);
     const ladovik::NoteTable finished = state.ResultRows;
     for (auto _ : bench) {
@@ -35,6 +55,7 @@ void CopyFinishedRows(benchmark::State& bench, const std::string& line) {
         benchmark::DoNotOptimize(state.ResultRows);
         benchmark::ClobberMemory();
     }
+    CheckRows(bench, state, line);
 }
 
 BENCHMARK_CAPTURE(CopyFinishedRows, progression, Progression);

@@ -16,10 +16,9 @@
 
 namespace ladovik {
 
-inline constexpr int NoteCount = 12;                 // note indexes 1 A ... 12 G#
-inline constexpr int ChordListCapacity = 30;         // entries kept from one line
-inline constexpr int MaxLineLength = 48;             // characters the input line takes
-inline constexpr std::size_t MaxChordNameLength = 3; // "Cm#"
+inline constexpr int NoteCount = 12;         // note indexes 1 A ... 12 G#
+inline constexpr int ChordListCapacity = 30; // entries kept from one line
+inline constexpr int MaxLineLength = 48;     // characters the input line takes
 
 // The names FillChordTables gives, by note index - 1; a major name is also its note's name.
 inline constexpr std::array<std::string_view, NoteCount> MajorChordNames{"A",  "B", "H", "C",  "C#", "D",
@@ -45,9 +44,5 @@ struct ChordState {
 
 // Names the 24 known chords; calling it again changes nothing.
 void FillChordTables(ChordState& state);
-
-// False until FillChordTables has run (empty names must never match), or if
-// a table holds a name that is no chord name (more than three bytes).
-bool ChordTablesFilled(const ChordState& state);
 
 } // namespace ladovik

@@ -1,20 +1,89 @@
-// Any bytes as the input line: the core never crashes, and an accepted line
-// gives twelve rows made only of table names, one per entry.
+// Any bytes as the input line, checked against a second reading of the rules
+// written here from scratch: the same entries, the same refusals, and rows that
+// are exactly the progression moved into every key with each quality kept.
 #include "core/chord_list.h"
 #include "core/transpose.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <set>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-void Check(bool condition) {
+void Check(bool condition, const char* what) {
     if (!condition) {
+        std::fprintf(stderr, "wrong result: %s\n", what);
         std::abort();
     }
+}
+
+// The chords spelt out by hand: the root, then "m" for a minor, then the "#".
+struct Chord {
+    int note; // 0..11 from A
+    bool minor;
+};
+
+const std::vector<std::string>& Names() {
+    static const std::vector<std::string> names = [] {
+        const char* roots = "ABHCCDDEFFGG";
+        const char* sharps = "    # #  # #";
+        std::vector<std::string> all;
+        for (const bool minor : {false, true}) {
+            for (int note = 0; note < 12; ++note) {
+                std::string name(1, roots[note]);
+                name += minor ? "m" : "";
+                name += sharps[note] == '#' ? "#" : "";
+                all.push_back(name);
+            }
+        }
+        return all;
+    }();
+    return names;
+}
+
+std::optional<Chord> Read(const std::string& entry) {
+    for (std::size_t i = 0; i < Names().size(); ++i) {
+        if (Names()[i] == entry) {
+            return Chord{static_cast<int>(i % 12), i >= 12};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Name(Chord chord) {
+    return Names()[static_cast<std::size_t>(chord.note + (chord.minor ? 12 : 0))];
+}
+
+// Everything before the first ".", cut at every "/".
+std::vector<std::string> Entries(std::string_view line) {
+    line = line.substr(0, line.find('.'));
+    std::vector<std::string> entries(1);
+    for (const char c : line) {
+        if (c == '/') {
+            entries.emplace_back();
+        } else {
+            entries.back() += c;
+        }
+    }
+    return entries;
+}
+
+std::string Join(const std::vector<Chord>& chords, int shift) {
+    std::string row;
+    for (const Chord chord : chords) {
+        row += (row.empty() ? "" : "/") + Name({(chord.note + shift) % 12, chord.minor});
+    }
+    return row;
+}
+
+bool SameState(const ladovik::ChordState& a, const ladovik::ChordState& b) {
+    return a.MajorChords == b.MajorChords && a.MinorChords == b.MinorChords && a.ResultRows == b.ResultRows &&
+           a.ChordList == b.ChordList && a.ChordCount == b.ChordCount && a.Started == b.Started;
 }
 
 } // namespace
@@ -25,32 +94,58 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ladovik::FillChordTables(filled);
         return filled;
     }();
+    static ladovik::ChordState empty;
     const std::string_view line(reinterpret_cast<const char*>(data), size);
-    const ladovik::NoteTable before = state.ResultRows;
 
-    ladovik::SplitChordList(state, line);
-    Check(state.ChordCount >= 0 && state.ChordCount <= ladovik::ChordListCapacity);
-    if (ladovik::TransposeAll(state) != ladovik::TransposeResult::Success) {
-        Check(state.ResultRows == before);
-        return 0;
+    for (int note = 1; note <= 12; ++note) {
+        Check(state.MajorChords[note] == Names()[static_cast<std::size_t>(note - 1)], "major table");
+        Check(state.MinorChords[note] == Names()[static_cast<std::size_t>(note + 11)], "minor table");
     }
 
-    Check(size <= static_cast<std::size_t>(ladovik::MaxLineLength));
-    std::set<std::string> names(state.MajorChords.begin(), state.MajorChords.end());
-    names.insert(state.MinorChords.begin(), state.MinorChords.end());
-    for (const std::string& row : state.ResultRows) {
-        int chords = 0;
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t slash = row.find('/', start);
-            Check(names.count(row.substr(start, slash - start)) == 1);
-            ++chords;
-            if (slash == std::string::npos) {
-                break;
-            }
-            start = slash + 1;
+    // Before the tables are filled nothing is a chord, not even an empty entry.
+    ladovik::SplitChordList(empty, line);
+    const ladovik::ChordState emptyBefore = empty;
+    Check(ladovik::TransposeAll(empty) == ladovik::TransposeResult::ChordError, "empty tables refuse");
+    Check(SameState(empty, emptyBefore), "refusal with empty tables changes nothing");
+
+    ladovik::SplitChordList(state, line);
+    const ladovik::ChordState before = state;
+    const ladovik::TransposeResult result = ladovik::TransposeAll(state);
+
+    const std::vector<std::string> entries = Entries(line);
+    std::vector<Chord> chords;
+    bool known = size <= static_cast<std::size_t>(ladovik::MaxLineLength);
+    for (const std::string& entry : entries) {
+        const auto chord = Read(entry);
+        known = known && chord.has_value();
+        if (chord) {
+            chords.push_back(*chord);
         }
-        Check(chords == state.ChordCount);
+    }
+    if (size <= static_cast<std::size_t>(ladovik::MaxLineLength)) {
+        const auto kept = std::min<std::size_t>(entries.size(), ladovik::ChordListCapacity);
+        Check(before.ChordCount == static_cast<int>(kept), "entry count");
+        for (std::size_t k = 0; k < kept; ++k) {
+            Check(before.ChordList[static_cast<int>(k) + 1] == entries[k], "entries as typed");
+        }
+    }
+
+    if (!known) {
+        Check(result == ladovik::TransposeResult::ChordError, "unknown entry refused");
+        Check(SameState(state, before), "refusal changes nothing");
+        return 0;
+    }
+    Check(result == ladovik::TransposeResult::Success, "known chords accepted");
+    Check(state.MajorChords == before.MajorChords && state.MinorChords == before.MinorChords, "tables kept");
+
+    // The row on the first chord's own note is the line as typed up to the full stop.
+    const int first = chords.front().note;
+    std::string typed(line.substr(0, line.find('.')));
+    Check(state.ResultRows[first + 1] == typed, "own key keeps the line");
+    for (int row = 1; row <= 12; ++row) {
+        // Row r starts on note r: every chord moves as far as the first one, keeping its quality.
+        const int shift = (row - 1 - first + 12) % 12;
+        Check(state.ResultRows[row] == Join(chords, shift), "row is the progression moved");
     }
     return 0;
 }

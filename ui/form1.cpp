@@ -294,7 +294,7 @@ void TForm1::prStart() {
 void TForm1::prExecute() {
     // With empty tables an empty entry would match; the disabled commands keep
     // this from happening, and so does this check for a direct call.
-    if (!ladovik::ChordTablesFilled(state_)) {
+    if (!state_.Started) {
         return;
     }
     // Every character becomes one byte; one the code page lacks (half an

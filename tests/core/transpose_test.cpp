@@ -85,28 +85,51 @@ TEST_F(TransposeAllTest, LongestValidLine) {
     EXPECT_EQ(state.ResultRows[12], Join("G#", 24));
 }
 
-class ChordErrorTest : public TransposeAllTest, public testing::WithParamInterface<std::string> {};
+struct RefusedLine {
+    const char* name;
+    std::string line;
+};
+
+class ChordErrorTest : public TransposeAllTest, public testing::WithParamInterface<RefusedLine> {};
 
 TEST_P(ChordErrorTest, RefusesAndChangesNothing) {
     ASSERT_EQ(Run("Am/Dm/E"), TransposeResult::Success);
     const ChordState before = state;
-    EXPECT_EQ(Run(GetParam()), TransposeResult::ChordError);
+    EXPECT_EQ(Run(GetParam().line), TransposeResult::ChordError);
     EXPECT_EQ(state.ResultRows, before.ResultRows);
     EXPECT_EQ(state.MajorChords, before.MajorChords);
     EXPECT_EQ(state.MinorChords, before.MinorChords);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ChordErrorTest,
-                         testing::Values("", "Am/", "/Am", "Am//Dm", "am", "C#m", "Bb", "A7", "Am / Dm",
-                                         "Am/Dm/X", ".", "A/" + Join("A", 23) + "/A", std::string(48, '/'),
-                                         "Am/" + std::string(45, '/'), "A?", "\xC0"));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ChordErrorTest,
+    testing::Values(RefusedLine{"Empty", ""}, RefusedLine{"TrailingSlash", "Am/"},
+                    RefusedLine{"LeadingSlash", "/Am"}, RefusedLine{"DoubleSlash", "Am//Dm"},
+                    RefusedLine{"LowerCase", "am"}, RefusedLine{"SharpAfterM", "C#m"},
+                    RefusedLine{"FlatB", "Bb"}, RefusedLine{"Seventh", "A7"},
+                    RefusedLine{"SpacesAroundSlash", "Am / Dm"}, RefusedLine{"UnknownLetter", "Am/Dm/X"},
+                    RefusedLine{"FullStopOnly", "."},
+                    RefusedLine{"OverLongLine", "A/" + Join("A", 23) + "/A"},
+                    RefusedLine{"FortyEightSlashes", std::string(48, '/')},
+                    RefusedLine{"ChordThenSlashes", "Am/" + std::string(45, '/')},
+                    RefusedLine{"QuestionMark", "A?"}, RefusedLine{"NonAsciiByte", "\xC0"}),
+    [](const auto& refused) { return std::string(refused.param.name); });
 
-TEST(TransposeAll, RefusesBeforeTheTablesAreFilled) {
-    ChordState state;
-    SplitChordList(state, "");
-    EXPECT_EQ(TransposeAll(state), TransposeResult::ChordError);
-    for (const std::string& row : state.ResultRows) {
-        EXPECT_TRUE(row.empty());
+// An empty entry would match an empty name: tables not filled yet, or with a
+// gap, refuse every line.
+TEST(TransposeAll, RefusesWhileATableNameIsEmpty) {
+    ChordState unfilled;
+    ChordState gap;
+    FillChordTables(gap);
+    gap.MinorChords[5].clear();
+    for (ChordState* state : {&unfilled, &gap}) {
+        for (const char* line : {"", "Am"}) {
+            SplitChordList(*state, line);
+            EXPECT_EQ(TransposeAll(*state), TransposeResult::ChordError) << '"' << line << '"';
+        }
+        for (const std::string& row : state->ResultRows) {
+            EXPECT_TRUE(row.empty());
+        }
     }
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/about_window.h"
+#include "ui/application.h"
+#include "ui/form1.h"
+#include "ui/help_window.h"
+
+#include <QIcon>
+
+#include <functional>
+
+// Everything ladovik does from exec to its event loop: the application object,
+// the main window shown, then the help and the about window created hidden.
+// `shown` runs once the main window is shown; only the start-up benchmark
+// passes one.
+inline int RunLadovik(int argc, char* argv[], const std::function<void(QWidget&)>& shown = {}) {
+    Application application(argc, argv);
+    Application::setWindowIcon(QIcon(QStringLiteral(":/icons/ladovik.xpm")));
+    TForm1 Form1;
+    TAboutBox AboutBox;
+    TAboutBox1 AboutBox1;
+    Form1.SetSecondaryWindows(&AboutBox, &AboutBox1);
+    Form1.show();
+    if (shown) {
+        shown(Form1);
+    }
+    return Application::exec();
+}
