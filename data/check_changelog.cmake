@@ -1,14 +1,14 @@
 # The newest debian/changelog entry must carry the version and the release date
 # the build gives the manual pages and the metainfo.
 #   cmake -DCHANGELOG=... -DVERSION=... -DDATE=YYYY-MM-DD -P check_changelog.cmake
-file(STRINGS ${CHANGELOG} heading LIMIT_COUNT 1)
+file(STRINGS ${CHANGELOG} heading LIMIT_COUNT 1 ENCODING UTF-8)
 if(NOT heading MATCHES "^ladovik \\(([^)]+)\\) ")
     message(FATAL_ERROR "not a changelog heading: ${heading}")
 endif()
 if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
     message(FATAL_ERROR "debian/changelog is at ${CMAKE_MATCH_1}, the build at ${VERSION}")
 endif()
-file(STRINGS ${CHANGELOG} trailers REGEX "^ -- ")
+file(STRINGS ${CHANGELOG} trailers REGEX "^ -- " ENCODING UTF-8)
 list(GET trailers 0 trailer)
 if(NOT trailer MATCHES ">  [A-Z][a-z][a-z], ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
     message(FATAL_ERROR "not a changelog trailer: ${trailer}")
