@@ -117,7 +117,9 @@ in_root runuser -u musician -- bash -c '
   "' || fail "the window of ladovik did not appear"
 
 step "The manual pages"
-in_root apt-get install -y -q --no-install-recommends man-db
+in_root apt-get install -y -q --no-install-recommends man-db locales
+in_root sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen
+in_root locale-gen
 # As a user reads them: English without a UTF-8 locale, Russian with one.
 check_page() {
   local lang=$1 text
@@ -129,8 +131,8 @@ $text"
 }
 check_page C ladovik
 check_page C ladovik-cli
-check_page C.UTF-8 -L ru ladovik
-check_page C.UTF-8 -L ru ladovik-cli
+check_page ru_RU.UTF-8 ladovik
+check_page ru_RU.UTF-8 ladovik-cli
 
 step "Done"
 echo "${deb##*/} installs in a clean Debian 12 root; ladovik-cli prints the rows and the window appears."
