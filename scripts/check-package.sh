@@ -4,7 +4,9 @@
 # appears under Xvfb. Exits non-zero on any failure.
 #   scripts/check-package.sh           builds the package twice from HEAD, fails
 #                                      unless the two .deb files are identical,
-#                                      then checks build/package's .deb
+#                                      builds it once more with build-package.sh
+#                                      in a clean root (so Build-Depends must be
+#                                      complete), then checks build/package's .deb
 #   scripts/check-package.sh FILE.deb  checks that file only
 # The clean root (debootstrap, made once) lives in build/debian-12-root and is
 # copied afresh for every check. Uses sudo when not root.
@@ -47,29 +49,52 @@ if [[ ! -x $root/usr/bin/apt-get ]]; then
   "${sudo[@]}" debootstrap --variant=minbase bookworm "$root"
 fi
 
-# Every check starts from a copy of the clean root.
-work=$(mktemp -d "${root%/*}/check-XXXXXX")
+# Each check works in its own copy of the clean root.
+work=
 cleanup() {
+  [[ -n $work ]] || return 0
   for mount in "$work/dev/shm" "$work/proc"; do
     if mountpoint -q "$mount"; then "${sudo[@]}" umount "$mount"; fi
   done
   "${sudo[@]}" rm -rf --one-file-system "$work"
+  work=
 }
 trap cleanup EXIT
-"${sudo[@]}" cp -a "$root/." "$work/"
-"${sudo[@]}" mount -t proc proc "$work/proc"
-"${sudo[@]}" mkdir -p "$work/dev/shm"
-"${sudo[@]}" mount -t tmpfs shm "$work/dev/shm"
-"${sudo[@]}" cp /etc/resolv.conf "$work/etc/resolv.conf"
-"${sudo[@]}" cp "$deb" "$work/tmp/${deb##*/}"
-
+fresh_root() {
+  cleanup
+  work=$(mktemp -d "${root%/*}/check-XXXXXX")
+  "${sudo[@]}" cp -a "$root/." "$work/"
+  "${sudo[@]}" mount -t proc proc "$work/proc"
+  "${sudo[@]}" mkdir -p "$work/dev/shm"
+  "${sudo[@]}" mount -t tmpfs shm "$work/dev/shm"
+  "${sudo[@]}" cp /etc/resolv.conf "$work/etc/resolv.conf"
+  in_root apt-get update -q
+}
 in_root() {
   "${sudo[@]}" chroot "$work" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     DEBIAN_FRONTEND=noninteractive "$@"
 }
 
+if [[ $# == 0 ]]; then
+  step "scripts/build-package.sh in a clean Debian 12 root"
+  fresh_root
+  bundle=$(mktemp)
+  git bundle create -q "$bundle" HEAD
+  "${sudo[@]}" cp "$bundle" "$work/tmp/ladovik.bundle"
+  rm -f "$bundle"
+  in_root apt-get install -y -q --no-install-recommends git
+  in_root git -c advice.detachedHead=false clone -q /tmp/ladovik.bundle /root/ladovik
+  in_root /root/ladovik/scripts/build-package.sh || fail "the package does not build in a clean Debian 12 root"
+  if "${sudo[@]}" cmp -s "$work/root/ladovik/build/package/${deb##*/}" "$deb"; then
+    echo "The package built there is identical to $deb."
+  else
+    echo "The package built there differs from $deb (other versions of the build tools, maybe)."
+  fi
+fi
+
+fresh_root
+"${sudo[@]}" cp "$deb" "$work/tmp/${deb##*/}"
 step "apt install ${deb##*/}"
-in_root apt-get update -q
 # The package alone first, so that nothing installed for the checks hides a
 # missing dependency.
 in_root apt-get install -y -q "/tmp/${deb##*/}"
