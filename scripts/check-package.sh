@@ -80,12 +80,24 @@ if [[ $# == 0 ]]; then
   fresh_root
   bundle=$(mktemp)
   git bundle create -q "$bundle" HEAD
-  "${sudo[@]}" cp "$bundle" "$work/tmp/ladovik.bundle"
+  "${sudo[@]}" install -m 644 "$bundle" "$work/tmp/ladovik.bundle"
   rm -f "$bundle"
-  in_root apt-get install -y -q --no-install-recommends git
-  in_root git -c advice.detachedHead=false clone -q /tmp/ladovik.bundle /root/ladovik
-  in_root /root/ladovik/scripts/build-package.sh || fail "the package does not build in a clean Debian 12 root"
-  if "${sudo[@]}" cmp -s "$work/root/ladovik/build/package/${deb##*/}" "$deb"; then
+  # An ordinary user with sudo by default, as a developer builds;
+  # LADOVIK_CLEAN_BUILD_USER=root builds as root in root's own home.
+  builder=${LADOVIK_CLEAN_BUILD_USER:-builder}
+  in_root apt-get install -y -q --no-install-recommends git sudo
+  if [[ $builder == root ]]; then
+    home=/root
+  else
+    home=/home/$builder
+    in_root useradd --create-home --shell /bin/bash "$builder"
+    echo "$builder ALL=(ALL) NOPASSWD: ALL" | "${sudo[@]}" tee "$work/etc/sudoers.d/$builder" >/dev/null
+    "${sudo[@]}" chmod 440 "$work/etc/sudoers.d/$builder"
+  fi
+  as_builder() { in_root runuser -u "$builder" -- env HOME="$home" "$@"; }
+  as_builder git -c advice.detachedHead=false clone -q /tmp/ladovik.bundle "$home/ladovik"
+  as_builder "$home/ladovik/scripts/build-package.sh" || fail "the package does not build in a clean Debian 12 root"
+  if "${sudo[@]}" cmp -s "$work$home/ladovik/build/package/${deb##*/}" "$deb"; then
     echo "The package built there is identical to $deb."
   else
     echo "The package built there differs from $deb (other versions of the build tools, maybe)."
