@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a new user meets it: installed with apt into a
-# clean Debian 12 root, ladovik-cli prints the right rows and the window
-# appears under Xvfb. Exits non-zero on any failure.
+# clean Debian 12 root, ladovik-cli prints the right rows, the window appears
+# under Xvfb and man shows the pages cleanly. Exits non-zero on any failure.
 #   scripts/check-package.sh           builds the package twice from HEAD, fails
 #                                      unless the two .deb files are identical,
 #                                      builds it once more with build-package.sh
