@@ -1,46 +1,175 @@
 #!/usr/bin/env bash
-# Installs a built ladovik .deb into a clean Debian 12 root made with debootstrap
-# and checks that both programs start there. Needs root and Debian's mirror.
-#   scripts/check-package.sh build/default/ladovik_*.deb [ROOT]
+# Checks the Debian package as a new user meets it: installed with apt into a
+# clean Debian 12 root, ladovik-cli prints the right rows, the window appears
+# under Xvfb and man shows the pages cleanly. Exits non-zero on any failure.
+#   scripts/check-package.sh           builds the package twice from HEAD, fails
+#                                      unless the two .deb files are identical,
+#                                      builds it once more with build-package.sh
+#                                      in a clean root (so Build-Depends must be
+#                                      complete), then checks build/package's .deb
+#   scripts/check-package.sh FILE.deb  checks that file only
+# The clean root (debootstrap, made once) lives in build/debian-12-root and is
+# copied afresh for every check. Uses sudo when not root.
 set -euo pipefail
-deb=$(realpath "$1")
-root=${2:-/var/tmp/ladovik-clean-root}
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages debootstrap
+sudo=()
+[[ $(id -u) == 0 ]] || sudo=(sudo)
 
-if [[ ! -x $root/usr/bin/apt-get ]]; then
-  echo "Making a clean Debian 12 root in $root"
-  debootstrap --variant=minbase bookworm "$root" "$mirror"
+step() { printf '\n== %s\n' "$*"; }
+fail() {
+  echo "check-package: $*" >&2
+  exit 1
+}
+
+if [[ $# == 0 ]]; then
+  step "Two builds of the same commit"
+  scripts/build-package.sh build/package
+  scripts/build-package.sh build/package-again
+  first=$(ls build/package/ladovik_*.deb)
+  second=$(ls build/package-again/ladovik_*.deb)
+  if ! cmp "$first" "$second"; then
+    diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$second") || true
+    diff <(dpkg-deb -I "$first" md5sums) <(dpkg-deb -I "$second" md5sums) || true
+    fail "two builds of $(git rev-parse --short HEAD) differ"
+  fi
+  echo "Identical: $first and $second ($(sha256sum <"$first" | cut -c1-16))"
+  deb=$first
+else
+  deb=$1
 fi
-# Work on a copy, so every check starts from the same clean root.
-work=$(mktemp -d /var/tmp/ladovik-check-XXXXXX)
+[[ -f $deb ]] || fail "no such package: $deb"
+deb=$(realpath "$deb")
+
+root=$(realpath -m "${LADOVIK_CLEAN_ROOT:-build/debian-12-root}")
+if [[ ! -x $root/usr/bin/apt-get ]]; then
+  step "A clean Debian 12 root in $root"
+  "${sudo[@]}" rm -rf "$root"
+  "${sudo[@]}" debootstrap --variant=minbase bookworm "$root"
+fi
+
+# Each check works in its own copy of the clean root.
+work=
 cleanup() {
-  umount "$work/proc" 2>/dev/null || true
-  rm -rf "$work"
+  [[ -n $work ]] || return 0
+  for mount in "$work/dev/shm" "$work/proc"; do
+    if mountpoint -q "$mount"; then "${sudo[@]}" umount "$mount"; fi
+  done
+  "${sudo[@]}" rm -rf --one-file-system "$work"
+  work=
 }
 trap cleanup EXIT
-cp -a "$root/." "$work/"
-mount -t proc proc "$work/proc"
-cp /etc/resolv.conf "$work/etc/resolv.conf"
-cp "$deb" "$work/tmp/ladovik.deb"
+fresh_root() {
+  cleanup
+  work=$(mktemp -d "${root%/*}/check-XXXXXX")
+  "${sudo[@]}" cp -a "$root/." "$work/"
+  "${sudo[@]}" mount -t proc proc "$work/proc"
+  "${sudo[@]}" mkdir -p "$work/dev/shm"
+  "${sudo[@]}" mount -t tmpfs shm "$work/dev/shm"
+  "${sudo[@]}" cp /etc/resolv.conf "$work/etc/resolv.conf"
+  in_root apt-get update -q
+}
+in_root() {
+  "${sudo[@]}" chroot "$work" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+    DEBIAN_FRONTEND=noninteractive "$@"
+}
 
-in_root() { chroot "$work" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+if [[ $# == 0 ]]; then
+  step "scripts/build-package.sh in a clean Debian 12 root"
+  fresh_root
+  bundle=$(mktemp)
+  git bundle create -q "$bundle" HEAD
+  "${sudo[@]}" install -m 644 "$bundle" "$work/tmp/ladovik.bundle"
+  rm -f "$bundle"
+  # An ordinary user with sudo by default, as a developer builds;
+  # LADOVIK_CLEAN_BUILD_USER=root builds as root in root's own home.
+  builder=${LADOVIK_CLEAN_BUILD_USER:-builder}
+  in_root apt-get install -y -q --no-install-recommends git sudo
+  if [[ $builder == root ]]; then
+    home=/root
+  else
+    home=/home/$builder
+    in_root useradd --create-home --shell /bin/bash "$builder"
+    echo "$builder ALL=(ALL) NOPASSWD: ALL" | "${sudo[@]}" tee "$work/etc/sudoers.d/$builder" >/dev/null
+    "${sudo[@]}" chmod 440 "$work/etc/sudoers.d/$builder"
+  fi
+  as_builder() { in_root runuser -u "$builder" -- env HOME="$home" "$@"; }
+  as_builder git -c advice.detachedHead=false clone -q /tmp/ladovik.bundle "$home/ladovik"
+  as_builder "$home/ladovik/scripts/build-package.sh" || fail "the package does not build in a clean Debian 12 root"
+  if "${sudo[@]}" cmp -s "$work$home/ladovik/build/package/${deb##*/}" "$deb"; then
+    echo "The package built there is identical to $deb."
+  else
+    echo "The package built there differs from $deb (other versions of the build tools, maybe)."
+  fi
+fi
 
-in_root apt-get update -q
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q /tmp/ladovik.deb xvfb xauth x11-utils
+fresh_root
+"${sudo[@]}" cp "$deb" "$work/tmp/${deb##*/}"
+step "apt install ${deb##*/}"
+# The package alone first, so that nothing installed for the checks hides a
+# missing dependency.
+in_root apt-get install -y -q "/tmp/${deb##*/}"
+in_root useradd --create-home --shell /bin/bash musician
 
-echo "== ladovik-cli Am/Dm/E"
-in_root ladovik-cli Am/Dm/E
+step "ladovik-cli Am/Dm/E"
+expected='A: Am/Dm/E
+B: Bm/Dm#/F
+H: Hm/Em/F#
+C: Cm/Fm/G
+C#: Cm#/Fm#/G#
+D: Dm/Gm/A
+D#: Dm#/Gm#/B
+E: Em/Am/H
+F: Fm/Bm/C
+F#: Fm#/Hm/C#
+G: Gm/Cm/D
+G#: Gm#/Cm#/D#'
+rows=$(in_root runuser -u musician -- ladovik-cli Am/Dm/E) || fail "ladovik-cli Am/Dm/E failed"
+echo "$rows"
+[[ $rows == "$expected" ]] || fail "ladovik-cli Am/Dm/E printed other rows:
+$(diff <(echo "$expected") <(echo "$rows"))"
 
-echo "== ladovik under Xvfb"
-in_root bash -c '
-  cd /root
-  xvfb-run -a -s "-screen 0 1024x768x24" bash -c "
-    ladovik & pid=\$!
-    for i in \$(seq 50); do
+step "ladovik under Xvfb"
+in_root apt-get install -y -q --no-install-recommends xvfb xauth x11-utils
+# The window must appear within ten seconds and the program must still be
+# running then.
+in_root runuser -u musician -- bash -c '
+  cd ~
+  export XDG_RUNTIME_DIR=$(mktemp -d)
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c "
+    ladovik 2>ladovik.log & pid=\$!
+    for _ in \$(seq 50); do
       xwininfo -root -tree | grep -q \"Транспонирование аккордов\" && break
       sleep 0.2
     done
-    xwininfo -root -tree | grep \"Транспонирование аккордов\"
+    if ! xwininfo -root -tree | grep \"Транспонирование аккордов\"; then
+      echo \"no window appeared; what ladovik wrote:\" >&2
+      cat ladovik.log >&2
+      exit 1
+    fi
+    kill -0 \$pid || { echo \"ladovik ended\" >&2; exit 1; }
     kill \$pid
-  "'
-echo "The package installs and both programs start in a clean Debian 12 root."
+    if [[ -s ladovik.log ]]; then echo \"what ladovik wrote:\"; cat ladovik.log; fi
+  "' || fail "the window of ladovik did not appear"
+
+step "The manual pages"
+in_root apt-get install -y -q --no-install-recommends man-db locales
+in_root sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen
+in_root locale-gen
+# As a user reads them: English without a UTF-8 locale, Russian with one.
+check_page() {
+  local lang=$1 text
+  shift
+  text=$(in_root env LANG="$lang" MANWIDTH=80 man "$@" 2>&1 >/dev/null) || fail "man $* failed"
+  [[ -z $text ]] || fail "man $* under LANG=$lang warned:
+$text"
+  in_root env LANG="$lang" MANWIDTH=80 man "$@" | sed -n '4p'
+}
+check_page C ladovik
+check_page C ladovik-cli
+check_page ru_RU.UTF-8 ladovik
+check_page ru_RU.UTF-8 ladovik-cli
+
+step "Done"
+echo "${deb##*/} installs in a clean Debian 12 root; ladovik-cli prints the rows and the window appears."

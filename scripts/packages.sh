@@ -2,8 +2,9 @@
 # Sourced by ./run and ./test.
 
 # shellcheck disable=SC2034
-BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev xvfb xauth desktop-file-utils appstream locales acl)
+BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev xvfb xauth desktop-file-utils appstream
+  locales acl groff-base)
 
 ensure_packages() {
   local missing=() package
