@@ -156,18 +156,7 @@ streams() {
 
 each_line() {
   local input=$'Am/Dm/E\nAm7\n\nH/B/Hm\r\n'"$long"$'\nA\xff\nC#/Cm#'
-  expect mixed 2 'A: Am/Dm/E
-B: Bm/Dm#/F
-H: Hm/Em/F#
-C: Cm/Fm/G
-C#: Cm#/Fm#/G#
-D: Dm/Gm/A
-D#: Dm#/Gm#/B
-E: Em/Am/H
-F: Fm/Bm/C
-F#: Fm#/Hm/C#
-G: Gm/Cm/D
-G#: Gm#/Cm#/D#
+  expect mixed 2 "$amdme"'
 
 A: A/G#/Am
 B: B/A/Bm
