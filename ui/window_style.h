@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+
+class QLabel;
+class QPalette;
+class QRect;
+class QSize;
+class QString;
+class QWidget;
+
+// How every window looks: its faces and sizes, the button-face background, the
+// two text colours and where a window opens.
+namespace window_style {
+
+// Gives the Windows face names used below the Linux faces that match them.
+// Once, before the first window.
+void RegisterFaceSubstitutes();
+
+// "Times New Roman" (Liberation Serif on Linux), sized by character height in pixels.
+QFont SerifFont(int pixelHeight, bool bold = false);
+
+// The main and the about window's own font: "MS Sans Serif", 11 px.
+QFont WindowFont();
+
+// The button face behind every control of the window.
+void PaintButtonFace(QWidget* window);
+
+enum class Hue { Red, Blue };
+
+// The text colours the windows are drawn in, against the palette's button
+// face: pure on a light face, lighter (or darker) only as far as it takes to
+// keep a contrast of at least 3:1.
+QColor Shade(Hue hue, const QPalette& palette);
+void SetTextColor(QWidget* widget, Hue hue);
+void SetTextColor(QWidget* widget, const QColor& color);
+
+// Centred on the available area, but never with the top-left corner (the
+// title bar) outside it.
+QPoint CentredPosition(QSize windowSize, const QRect& available);
+void PlaceCentred(QWidget* window);
+
+// A plain-text label in `font` that keeps clicks to itself, so a click on it
+// never reaches the panel below; a screen reader reads its text.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font);
+
+} // namespace window_style
