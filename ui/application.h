@@ -34,9 +34,6 @@ public:
     // The standard error box: error icon, Title() as caption, the error's text.
     static void ShowError(const std::exception& error);
 
-    // True once Qt's Russian translation is installed.
-    bool SpeaksRussian() const { return !qtTexts_.isEmpty(); }
-
 private:
     QTranslator qtTexts_;
 };
