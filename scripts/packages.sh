@@ -2,8 +2,9 @@
 # Sourced by ./run and ./test.
 
 # shellcheck disable=SC2034
-BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev xvfb xauth desktop-file-utils appstream)
+BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev xvfb xauth desktop-file-utils appstream
+  qt6-wayland weston)
 
 ensure_packages() {
   local missing=() package
