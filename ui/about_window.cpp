@@ -71,9 +71,9 @@ void TAboutBox1::BuildPanel() {
     window_style::SetTextColor(ProductName, window_style::Hue::Red);
 
     // Fits in the free space under the name; nothing else moves for it.
-    Version =
-        MakeBoxedLabel(Panel1, "Version", QStringLiteral("Версия %1").arg(QString::fromUtf8(ladovik::Version)),
-                  {80, 40, 151, 15}, 13);
+    Version = MakeBoxedLabel(Panel1, "Version",
+                             QStringLiteral("Версия %1").arg(QString::fromUtf8(ladovik::Version)),
+                             {80, 40, 151, 15}, 13);
 
     Label1 = MakeBoxedLabel(Panel1, "Label1", QString::fromUtf8(AuthorCredit), {56, 72, 204, 15}, 13);
 

@@ -30,11 +30,12 @@ bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
         if (!watchingHandle_ && window_->windowHandle()) {
             watchingHandle_ = true;
-            connect(window_->windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-                if (state & Filling) {
-                    Release();
-                }
-            });
+            connect(window_->windowHandle(), &QWindow::windowStateChanged, this,
+                    [this](Qt::WindowState state) {
+                        if (state & Filling) {
+                            Release();
+                        }
+                    });
         }
         break;
     case QEvent::WindowStateChange:

@@ -36,8 +36,9 @@ const QStringList AmDmERows = {"Am/Dm/E",   "Bm/Dm#/F", "Hm/Em/F#", "Cm/Fm/G",  
                                "Dm#/Gm#/B", "Em/Am/H",  "Fm/Bm/C",  "Fm#/Hm/C#", "Gm/Cm/D",    "Gm#/Cm#/D#"};
 
 // What the clipboard gets for Am/Dm/E: ladovik-cli's output.
-const QString AmDmECopied = "A: Am/Dm/E\nB: Bm/Dm#/F\nH: Hm/Em/F#\nC: Cm/Fm/G\nC#: Cm#/Fm#/G#\nD: Dm/Gm/A\n"
-                            "D#: Dm#/Gm#/B\nE: Em/Am/H\nF: Fm/Bm/C\nF#: Fm#/Hm/C#\nG: Gm/Cm/D\nG#: Gm#/Cm#/D#\n";
+const QString AmDmECopied =
+    "A: Am/Dm/E\nB: Bm/Dm#/F\nH: Hm/Em/F#\nC: Cm/Fm/G\nC#: Cm#/Fm#/G#\nD: Dm/Gm/A\n"
+    "D#: Dm#/Gm#/B\nE: Em/Am/H\nF: Fm/Bm/C\nF#: Fm#/Hm/C#\nG: Gm/Cm/D\nG#: Gm#/Cm#/D#\n";
 
 const QStringList Instructions = {
     QString(14, ' ') + "Введите список аккордов через слэш в поле ввода и нажмите кнопку \"Выполнить\".",
@@ -586,8 +587,8 @@ private slots:
                 commands << action->text().section('\t', 0, 0);
             }
         }
-        QCOMPARE(commands, QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
-                                        "В&ставить", "Удалить", "Выделить всё"}));
+        QCOMPARE(commands, QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                        "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
         // The chord box keeps its own English words all the same.
         Run("A7");
         ExpectChordError();

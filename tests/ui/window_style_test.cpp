@@ -18,7 +18,9 @@
 namespace {
 
 double Luminance(const QColor& color) {
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
 }
 
@@ -76,9 +78,8 @@ private slots:
             QString name;
             QColor hue;
         };
-        std::vector<Coloured> texts{{&form, "Label1", Qt::red},
-                                    {&about, "ProductName", Qt::red},
-                                    {&about, "Label2", Qt::blue}};
+        std::vector<Coloured> texts{
+            {&form, "Label1", Qt::red}, {&about, "ProductName", Qt::red}, {&about, "Label2", Qt::blue}};
         for (int note = 2; note <= 13; ++note) {
             texts.push_back({&form, QString("Label%1").arg(note), Qt::blue});
         }
@@ -108,7 +109,8 @@ private slots:
         QTest::newRow("screen smaller than the window")
             << QSize(640, 452) << QRect(0, 0, 600, 400) << QPoint(0, 0);
         QTest::newRow("too narrow only") << QSize(640, 452) << QRect(0, 24, 600, 744) << QPoint(0, 170);
-        QTest::newRow("smaller, with a panel") << QSize(593, 496) << QRect(48, 24, 552, 376) << QPoint(48, 24);
+        QTest::newRow("smaller, with a panel")
+            << QSize(593, 496) << QRect(48, 24, 552, 376) << QPoint(48, 24);
     }
     void windowOpensCentredWithItsTitleBarOnScreen() {
         QFETCH(QSize, window);
