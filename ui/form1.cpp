@@ -220,17 +220,17 @@ void TForm1::BuildMenu() {
 // The rows' own menu, on a right click anywhere on the panels, and Ctrl+C
 // anywhere in the window but an input line with a selection.
 void TForm1::BuildCopyCommand() {
-    CopyRows = new QAction(QString::fromUtf8(CopyRowsCaption), this);
-    CopyRows->setObjectName("CopyRows");
-    CopyRows->setShortcut(QKeySequence::Copy);
-    CopyRows->setShortcutContext(Qt::WindowShortcut);
-    CopyRows->setEnabled(false);
-    addAction(CopyRows);
+    copyRows_ = new QAction(QString::fromUtf8(CopyRowsCaption), this);
+    copyRows_->setObjectName("CopyRows");
+    copyRows_->setShortcut(QKeySequence::Copy);
+    copyRows_->setShortcutContext(Qt::WindowShortcut);
+    copyRows_->setEnabled(false);
+    addAction(copyRows_);
 
     rowsMenu_ = new QMenu(this);
     rowsMenu_->setObjectName("RowsMenu");
     rowsMenu_->setAccessibleName(QString::fromUtf8(ResultPanelName));
-    rowsMenu_->addAction(CopyRows);
+    rowsMenu_->addAction(copyRows_);
 
     std::vector<QWidget*> areas{Panel1, Panel2};
     areas.insert(areas.end(), noteLabels_.begin(), noteLabels_.end());
@@ -262,7 +262,7 @@ void TForm1::ConnectHandlers() {
     connect(N4, &QAction::triggered, this, Application::Guarded([this] { N4Click(); }));
     connect(N5, &QAction::triggered, this, Application::Guarded([this] { N5Click(); }));
     connect(N6, &QAction::triggered, this, Application::Guarded([this] { N6Click(); }));
-    connect(CopyRows, &QAction::triggered, this, Application::Guarded([this] { CopyRowsClick(); }));
+    connect(copyRows_, &QAction::triggered, this, Application::Guarded([this] { CopyRowsClick(); }));
 }
 
 void TForm1::FixSizeAndCenter() {
@@ -288,7 +288,7 @@ void TForm1::SetSecondaryWindows(QWidget* helpWindow, QWidget* aboutWindow) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1 && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !Edit1->hasSelectedText()) {
-        CopyRows->trigger();
+        copyRows_->trigger();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -327,7 +327,7 @@ void TForm1::prExecute() {
         SetRowText(row, QString::fromLatin1(state_.ResultRows[row]));
     }
     N3->setEnabled(true);
-    CopyRows->setEnabled(true);
+    copyRows_->setEnabled(true);
 }
 
 // A failed save throws; the application's error box shows it.

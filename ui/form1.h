@@ -69,7 +69,7 @@ private:
     QAction* N4 = nullptr;
     QAction* N5 = nullptr;
     QAction* N6 = nullptr;
-    QAction* CopyRows = nullptr; // on the panels' own menu, and Ctrl+C
+    QAction* copyRows_ = nullptr; // on the panels' own menu, and Ctrl+C
     QMenu* rowsMenu_ = nullptr;
 
     ClickFilter* startClicks_ = nullptr;
