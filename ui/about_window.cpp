@@ -6,7 +6,6 @@
 #include <ladovik/version.h>
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -29,7 +28,7 @@ QLabel* MakeBoxedLabel(QWidget* parent, const char* name, const QString& text, Q
     QLabel* label = window_style::MakeLabel(parent, name, text, window_style::SerifFont(pixelHeight));
     label->setGeometry(box);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    window_style::SetTextColor(label, QGuiApplication::palette().color(QPalette::WindowText));
+    window_style::SetTextColor(label, window_style::Hue::Text);
     return label;
 }
 

@@ -132,6 +132,7 @@ void TForm1::BuildWindow() {
     client_->setObjectName("client");
     client_->setFixedSize(ClientWidth, ClientHeight);
     window_style::PaintButtonFace(client_);
+    window_style::FollowPalette(this);
     setCentralWidget(client_);
 }
 

@@ -3,7 +3,6 @@
 #include "secondary_window.h"
 #include "window_style.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,9 +54,7 @@ void TAboutBox::BuildMemo() {
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette palette = Memo1->palette();
-    palette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
-    Memo1->setPalette(palette);
+    window_style::PaintMenuBackground(Memo1);
     Memo1->setPlainText(HelpText());
     Memo1->setAccessibleName(windowTitle());
 }

@@ -19,6 +19,7 @@ void SetUp(QDialog* window, const char* name, const QString& caption, QSize clie
     window->setFixedSize(clientSize);
     new FixedSizeKeeper(window);
     window_style::PaintButtonFace(window);
+    window_style::FollowPalette(window);
     // Placed once: a window the user has moved comes back where it was left.
     window_style::PlaceCentred(window);
 }

@@ -1,5 +1,7 @@
 #include "window_style.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QRect>
@@ -35,6 +37,47 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
+// What each widget was given, kept on the widget so the palette can be followed.
+const char* const FaceProperty = "ladovikButtonFace";
+const char* const MenuBackgroundProperty = "ladovikMenuBackground";
+const char* const HueProperty = "ladovikHue";
+
+class PaletteFollower : public QObject {
+public:
+    explicit PaletteFollower(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::ApplicationPaletteChange) {
+            QList<QWidget*> widgets = window_->findChildren<QWidget*>();
+            widgets.prepend(window_);
+            for (QWidget* widget : widgets) {
+                if (widget->property(FaceProperty).toBool()) {
+                    PaintButtonFace(widget);
+                }
+                if (widget->property(MenuBackgroundProperty).toBool()) {
+                    PaintMenuBackground(widget);
+                }
+                if (const QVariant hue = widget->property(HueProperty); hue.isValid()) {
+                    SetTextColor(widget, static_cast<Hue>(hue.toInt()));
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
 QColor Mix(const QColor& from, const QColor& to, double share) {
     return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
                             static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
@@ -63,15 +106,22 @@ QFont WindowFont() {
 }
 
 void PaintButtonFace(QWidget* window) {
+    window->setProperty(FaceProperty, true);
     // Given as the window colour: a background role of Button would turn every
     // label's text into button text.
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    window->setPalette(palette);
+    SetColor(window, QPalette::Window, QGuiApplication::palette().color(QPalette::Button));
     window->setAutoFillBackground(true);
 }
 
+void PaintMenuBackground(QWidget* box) {
+    box->setProperty(MenuBackgroundProperty, true);
+    SetColor(box, QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
+}
+
 QColor Shade(Hue hue, const QPalette& palette) {
+    if (hue == Hue::Text) {
+        return palette.color(QPalette::WindowText);
+    }
     const QColor pure = hue == Hue::Red ? QColor(Qt::red) : QColor(Qt::blue);
     const QColor face = palette.color(QPalette::Button);
     // Mid grey has a luminance of about 0.18: lighten on a face darker than that.
@@ -86,13 +136,12 @@ QColor Shade(Hue hue, const QPalette& palette) {
 }
 
 void SetTextColor(QWidget* widget, Hue hue) {
-    SetTextColor(widget, Shade(hue, widget->palette()));
+    widget->setProperty(HueProperty, static_cast<int>(hue));
+    SetColor(widget, QPalette::WindowText, Shade(hue, QGuiApplication::palette()));
 }
 
-void SetTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
+void FollowPalette(QWidget* window) {
+    new PaletteFollower(window);
 }
 
 QPoint CentredPosition(QSize windowSize, const QRect& available) {

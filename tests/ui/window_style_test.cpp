@@ -1,14 +1,17 @@
-// What every window shares: text colours that stay readable on light and dark
-// palettes, and where a window opens on screens of any size.
+// What every window shares: colours that stay readable on light and dark
+// palettes, also when the palette changes under open windows, and where a
+// window opens on screens of any size.
 
 #include "window_test_support.h"
 
 #include "ui/about_window.h"
 #include "ui/application.h"
 #include "ui/form1.h"
+#include "ui/help_window.h"
 #include "ui/window_style.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QTest>
 
@@ -60,19 +63,34 @@ private slots:
     void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
 
     void colouredTextsStayReadable_data() {
-        QTest::addColumn<QPalette>("palette");
-        QTest::addColumn<bool>("pureHues"); // red and blue as they are
-        QTest::newRow("light") << QApplication::style()->standardPalette() << true;
-        QTest::newRow("dark") << DarkPalette() << false;
-        QTest::newRow("black") << QPalette(QColor(Qt::black)) << false;
-        QTest::newRow("Windows grey") << QPalette(QColor("#d4d0c8")) << false;
+        QTest::addColumn<QPalette>("built");   // while the windows are made
+        QTest::addColumn<QPalette>("palette"); // when they are looked at
+        QTest::addColumn<bool>("pureHues");    // red and blue as they are
+        const QPalette light = QApplication::style()->standardPalette();
+        QTest::newRow("light") << light << light << true;
+        QTest::newRow("dark") << DarkPalette() << DarkPalette() << false;
+        QTest::newRow("black") << QPalette(QColor(Qt::black)) << QPalette(QColor(Qt::black)) << false;
+        QTest::newRow("Windows grey") << QPalette(QColor("#d4d0c8")) << QPalette(QColor("#d4d0c8")) << false;
+        QTest::newRow("turned dark while open") << light << DarkPalette() << false;
+        QTest::newRow("turned light while open") << DarkPalette() << light << true;
     }
     void colouredTextsStayReadable() {
+        QFETCH(QPalette, built);
         QFETCH(QPalette, palette);
         QFETCH(bool, pureHues);
-        QApplication::setPalette(palette);
+        QApplication::setPalette(built);
         TForm1 form;
         TAboutBox1 about;
+        TAboutBox help;
+        QApplication::setPalette(palette);
+        QCoreApplication::sendPostedEvents(); // the windows hear of it through the event loop
+        QCOMPARE(BackgroundOf(ui_test::Find<QLabel>(&form, "Label1")), palette.color(QPalette::Button));
+        QCOMPARE(BackgroundOf(ui_test::Find<QLabel>(&about, "Label4")), palette.color(QPalette::Button));
+        const auto* memo = ui_test::Find<QPlainTextEdit>(&help, "Memo1");
+        QCOMPARE(memo->palette().color(QPalette::Base),
+                 QApplication::palette("QMenu").color(QPalette::Window));
+        QCOMPARE(ui_test::Find<QLabel>(&about, "Label4")->palette().color(QPalette::WindowText),
+                 palette.color(QPalette::WindowText));
         struct Coloured {
             const QWidget* window;
             QString name;
