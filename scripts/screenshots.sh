@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Photographs the window as a user sees it, under Xvfb with a window manager:
-# waiting, ready, showing results, and the chord error box.
-# Usage: scripts/screenshots.sh [LADOVIK] [OUT_DIR]   (defaults: build/default/ui/ladovik, docs/screenshots)
+# Photographs the windows as a user sees them, under Xvfb with a window
+# manager: every picture the README shows (the main window with the rows of
+# Am/Dm/C/Gm#/D#, the help and the about window) and the main window on a dark
+# palette.
+# Usage: scripts/screenshots.sh [LADOVIK] [OUT_DIR]   (defaults: build/default/ui/ladovik, docs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages xvfb xauth xdotool openbox imagemagick
+ensure_packages xvfb xauth xdotool openbox imagemagick qt6ct
 
 program=$(realpath "${1:-build/default/ui/ladovik}")
-out=$(realpath -m "${2:-docs/screenshots}")
+out=$(realpath -m "${2:-docs}")
 mkdir -p "$out"
 
 if [[ -z ${LADOVIK_IN_XVFB:-} ]]; then
@@ -26,26 +28,47 @@ XML
 openbox --config-file "$work/rc.xml" >/dev/null 2>&1 &
 sleep 1
 cd "$work"
-"$program" >/dev/null 2>&1 &
-window=$(xdotool search --sync --name '^Транспонирование аккордов$' | head -n1)
-sleep 1
 
-shoot() { sleep 0.7; import -frame -window "$window" "$out/$1.png"; }
+# A dark desktop theme, as qt6ct gives it.
+mkdir -p "$work/dark/qt6ct"
+cat >"$work/dark/qt6ct/qt6ct.conf" <<'INI'
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+INI
+
+window=
+shoot() { sleep 0.7; import -frame -window "$1" "$out/$2.png"; }
 # Coordinates are within the client window; top is the height of the menu bar above the client area.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-top=$(( $(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/ {print $5}') - 433 ))
+# Opens "Меню" and chooses its command number $1 (1 "Выполнить" ... 5 "Выход").
+command() {
+  click 20 $((top / 2))
+  sleep 0.3
+  xdotool key --delay 80 $(printf 'Down %.0s' $(seq "$1")) Return
+}
 
-shoot waiting
-click 316 $((top + 406))            # a free spot on the panel begins work
-shoot ready
-click 300 $((top + 59))             # the input line
-xdotool type --delay 30 'Am/Dm/C/Gm#/D#'
-click 564 $((top + 56))             # "Выполнить"
-shoot results
-click 300 $((top + 59))
-xdotool key ctrl+a
-xdotool type --delay 30 'Am/Dm/C7'   # a seventh chord: the chord error
-click 564 $((top + 56))
-sleep 0.7
-import -window root "$out/chord-error.png"
-xdotool key Return
+# Starts the program, begins work and shows the rows of Am/Dm/C/Gm#/D#.
+show_rows() {
+  "$program" >/dev/null 2>&1 &
+  window=$(xdotool search --sync --name '^Транспонирование аккордов$' | head -n1)
+  sleep 1
+  top=$(($(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/ {print $5}') - 433))
+  click 316 $((top + 406)) # a free spot on the panel begins work
+  click 300 $((top + 59))  # the input line
+  xdotool type --delay 30 'Am/Dm/C/Gm#/D#'
+  click 564 $((top + 56)) # "Выполнить"
+}
+
+show_rows
+shoot "$window" main-window
+command 3
+shoot "$(xdotool search --sync --name '^Помощь$' | head -n1)" help-window
+command 4
+shoot "$(xdotool search --sync --name '^О программе$' | head -n1)" about-window
+command 5
+
+XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct show_rows
+shoot "$window" main-window-dark
+command 5

@@ -1,12 +1,11 @@
 #include "about_window.h"
 
 #include "secondary_window.h"
-#include "text_style.h"
+#include "window_style.h"
 
 #include <ladovik/version.h>
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -16,24 +15,20 @@ namespace {
 constexpr int ClientWidth = 298;
 constexpr int ClientHeight = 249;
 
-const char* const WindowFontFamily = "MS Sans Serif";
-constexpr int WindowFontHeight = 11;
-
 const char* const PictureResource = ":/icons/about.xpm";
 
 const char* const AuthorCredit = "Разработчик: команда «Ладовик»";
 const char* const ContactAddress = "ladovik@example.org";
 const char* const FreewareNotice = "Бесплатно";
-const char* const RightsNotice = "© Команда «Ладовик». Все права защищены.";
+const char* const RightsNotice = "Свободная программа: GNU GPL 3 или новее";
 
-// Each text keeps the box it was laid out in and sits in the middle of it.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect box, int pixelHeight) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+// Each text keeps the box it was laid out in and sits in the middle of it, in
+// the system's text colour unless it has its own.
+QLabel* MakeBoxedLabel(QWidget* parent, const char* name, const QString& text, QRect box, int pixelHeight) {
+    QLabel* label = window_style::MakeLabel(parent, name, text, window_style::SerifFont(pixelHeight));
     label->setGeometry(box);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(text_style::SerifFont(pixelHeight));
-    text_style::SetTextColor(label, QGuiApplication::palette().color(QPalette::WindowText));
+    window_style::SetTextColor(label, window_style::Hue::Text);
     return label;
 }
 
@@ -48,10 +43,8 @@ TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent) {
 
 void TAboutBox1::BuildWindow() {
     secondary_window::SetUp(this, "AboutBox1", QStringLiteral("О программе"), {ClientWidth, ClientHeight});
-    QFont font(QString::fromUtf8(WindowFontFamily));
-    font.setPixelSize(WindowFontHeight);
-    setFont(font);
-    text_style::SetTextColor(this, Qt::red);
+    setFont(window_style::WindowFont());
+    window_style::SetTextColor(this, window_style::Hue::Red);
 }
 
 void TAboutBox1::BuildPanel() {
@@ -70,36 +63,36 @@ void TAboutBox1::BuildPanel() {
     ProgramIcon->setScaledContents(true);
 
     ProductName =
-        MakeLabel(Panel1, "ProductName", QString::fromUtf8(ladovik::ProductName), {80, 8, 151, 21}, 19);
+        MakeBoxedLabel(Panel1, "ProductName", QString::fromUtf8(ladovik::ProductName), {80, 8, 151, 21}, 19);
     QFont nameFont = ProductName->font();
     nameFont.setUnderline(true);
     ProductName->setFont(nameFont);
-    text_style::SetTextColor(ProductName, Qt::red);
+    window_style::SetTextColor(ProductName, window_style::Hue::Red);
 
     // Fits in the free space under the name; nothing else moves for it.
-    Version =
-        MakeLabel(Panel1, "Version", QStringLiteral("Версия %1").arg(QString::fromUtf8(ladovik::Version)),
-                  {80, 40, 151, 15}, 13);
+    Version = MakeBoxedLabel(Panel1, "Version",
+                             QStringLiteral("Версия %1").arg(QString::fromUtf8(ladovik::Version)),
+                             {80, 40, 151, 15}, 13);
 
-    Label1 = MakeLabel(Panel1, "Label1", QString::fromUtf8(AuthorCredit), {56, 72, 204, 15}, 13);
+    Label1 = MakeBoxedLabel(Panel1, "Label1", QString::fromUtf8(AuthorCredit), {56, 72, 204, 15}, 13);
 
     // Looks like a link, as an address usually does, but opens nothing.
-    Label2 = MakeLabel(Panel1, "Label2", QString::fromUtf8(ContactAddress), {48, 104, 188, 21}, 19);
+    Label2 = MakeBoxedLabel(Panel1, "Label2", QString::fromUtf8(ContactAddress), {48, 104, 188, 21}, 19);
     QFont addressFont = Label2->font();
     addressFont.setUnderline(true);
     Label2->setFont(addressFont);
-    text_style::SetTextColor(Label2, Qt::blue);
+    window_style::SetTextColor(Label2, window_style::Hue::Blue);
     Label2->setTextInteractionFlags(Qt::NoTextInteraction);
 
-    Label3 = MakeLabel(Panel1, "Label3", QString::fromUtf8(FreewareNotice), {80, 136, 142, 21}, 19);
-    Label4 = MakeLabel(Panel1, "Label4", QString::fromUtf8(RightsNotice), {8, 168, 266, 15}, 12);
+    Label3 = MakeBoxedLabel(Panel1, "Label3", QString::fromUtf8(FreewareNotice), {80, 136, 142, 21}, 19);
+    Label4 = MakeBoxedLabel(Panel1, "Label4", QString::fromUtf8(RightsNotice), {8, 168, 266, 15}, 12);
 }
 
 void TAboutBox1::BuildButton() {
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(111, 212, 75, 25);
-    OKButton->setFont(text_style::SerifFont(16));
+    OKButton->setFont(window_style::SerifFont(16));
     OKButton->setDefault(true);
 }
 

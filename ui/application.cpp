@@ -1,8 +1,11 @@
 #include "application.h"
 
+#include "window_style.h"
+
 #include <ladovik/version.h>
 
-#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <csignal>
@@ -14,22 +17,17 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName(QString::fromUtf8(ladovik::DesktopId));
     // Under a file-size limit a save then fails with the error box instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Linux has no alias for this face; without one it falls to DejaVu Sans,
-    // which is much wider.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    window_style::RegisterFaceSubstitutes();
+    // The program speaks Russian in every locale, and so do the menus and
+    // boxes Qt supplies. Without the file they stay English; nothing else changes.
+    if (qtTexts_.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&qtTexts_);
+    }
 }
 
 QString Application::Title() {
     return QString::fromUtf8(ladovik::ProductName);
-}
-
-bool Application::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowError(error);
-    }
-    return true;
 }
 
 void Application::ShowError(const std::exception& error) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 #include <utility>
 
-// The application object: start-up settings, and the standard error box for
-// an error that escapes an event handler.
+// The application object: start-up settings, Qt's own texts in Russian, and
+// the standard error box for an error that escapes an event handler.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -30,9 +31,9 @@ public:
         };
     }
 
-    // The last stop for an exception from an event handler not wrapped above.
-    bool notify(QObject* receiver, QEvent* event) override;
-
     // The standard error box: error icon, Title() as caption, the error's text.
     static void ShowError(const std::exception& error);
+
+private:
+    QTranslator qtTexts_;
 };

@@ -2,7 +2,8 @@
 
 #include "application.h"
 #include "click_filter.h"
-#include "text_style.h"
+#include "fixed_size_keeper.h"
+#include "window_style.h"
 
 #include "core/chord_list.h"
 #include "core/messages.h"
@@ -12,15 +13,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
+
+#include <vector>
 
 namespace {
 
@@ -28,58 +32,45 @@ constexpr int ClientWidth = 640;
 constexpr int ClientHeight = 433;
 
 const char* const Caption = "Транспонирование аккордов";
-const char* const WindowFontFamily = "MS Sans Serif";
-constexpr int WindowFontHeight = 11;
+const char* const CopyRowsCaption = "Копировать результат";
 
 // What a screen reader calls the controls that show no text of their own.
 const char* const ResultPanelName = "Аккорды во всех тональностях";
 const char* const NotePanelName = "Ноты";
 const char* const MenuBarName = "Главное меню";
 
-struct NoteLabel {
-    const char* name;
-    int top;
-    const char* caption;
-};
-
-// The one-letter notes get two spaces, which lines their letters up with the sharps.
-constexpr std::array<NoteLabel, ladovik::NoteCount> NoteLabels{{
-    {"Label2", 16, "  A:"},
-    {"Label3", 40, "  B:"},
-    {"Label4", 64, "  H:"},
-    {"Label5", 88, "  C:"},
-    {"Label6", 112, "C#:"},
-    {"Label7", 136, "  D:"},
-    {"Label8", 160, "D#:"},
-    {"Label9", 184, "  E:"},
-    {"Label10", 208, "  F:"},
-    {"Label11", 232, "F#:"},
-    {"Label12", 256, "  G:"},
-    {"Label13", 280, "G#:"},
-}};
-
 struct RowLabel {
     const char* name;
-    int top;
     int indent;              // spaces before the instruction, which move it toward the middle
     const char* instruction; // nullptr: empty at start, and a click does nothing
 };
 
-// Rows 5 to 8 first tell the user how to begin.
+// Row r lies at top 24 r; rows 5 to 8 first tell the user how to begin.
 constexpr std::array<RowLabel, ladovik::NoteCount> RowLabels{{
-    {"qwe", 24, 0, nullptr},
-    {"B", 48, 0, nullptr},
-    {"H", 72, 0, nullptr},
-    {"qwe2", 96, 0, nullptr},
-    {"Cdiez", 120, 14, "Введите список аккордов через слэш в поле ввода и нажмите кнопку \"Выполнить\"."},
-    {"D", 144, 16, "Вводить аккорды нужно латинскими символами например: Am/Dm/C/Gm#/D#..."},
-    {"Ddiez", 168, 15, "Программой обрабатываются только простые мажорные и минорные аккорды."},
-    {"E", 192, 15, "Для того чтобы приступить к работе, щелкните мышкой в любом месте панели."},
-    {"F", 216, 0, nullptr},
-    {"Fdiez", 240, 0, nullptr},
-    {"qwe3", 264, 0, nullptr},
-    {"Gdiez", 288, 0, nullptr},
+    {"qwe", 0, nullptr},
+    {"B", 0, nullptr},
+    {"H", 0, nullptr},
+    {"qwe2", 0, nullptr},
+    {"Cdiez", 14, "Введите список аккордов через слэш в поле ввода и нажмите кнопку \"Выполнить\"."},
+    {"D", 16, "Вводить аккорды нужно латинскими символами например: Am/Dm/C/Gm#/D#..."},
+    {"Ddiez", 15, "Программой обрабатываются только простые мажорные и минорные аккорды."},
+    {"E", 15, "Для того чтобы приступить к работе, щелкните мышкой в любом месте панели."},
+    {"F", 0, nullptr},
+    {"Fdiez", 0, nullptr},
+    {"qwe3", 0, nullptr},
+    {"Gdiez", 0, nullptr},
 }};
+
+const RowLabel& RowEntry(int row) {
+    return RowLabels[static_cast<std::size_t>(row - 1)];
+}
+
+// "  A:" ... "G#:": the one-letter notes get two spaces, which lines their
+// letters up with the sharps.
+QString NoteCaption(int row) {
+    const QString note = QString::fromLatin1(ladovik::NoteName(row));
+    return (note.size() == 1 ? QStringLiteral("  ") : QString()) + note + ':';
+}
 
 // Sizes a label to its text, as an auto-sized label does: an empty one keeps
 // the width of a space, so it still has an area that takes its own clicks.
@@ -89,22 +80,18 @@ void FitToText(QLabel* label) {
     label->resize(metrics.horizontalAdvance(shown), metrics.height());
 }
 
-// A label that sizes itself to its text and keeps clicks to itself: a click on
-// it never reaches the panel below.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint position) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAttribute(Qt::WA_NoMousePropagation);
-    label->setAccessibleName(text.trimmed());
+QLabel* MakeFittedLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                        QPoint position) {
+    QLabel* label = window_style::MakeLabel(parent, name, text, font);
     label->move(position);
     FitToText(label);
     return label;
 }
 
-// Shows a secondary window, or brings it to the front if it is already shown.
+// Shows a secondary window, or brings it back from minimised and to the front.
 void BringUp(QWidget* window) {
     if (window) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->show();
         window->raise();
         window->activateWindow();
@@ -119,8 +106,8 @@ QAction* AddCommand(QMenu* menu, const char* name, const char* caption) {
 
 } // namespace
 
-using text_style::SerifFont;
-using text_style::SetTextColor;
+using window_style::Hue;
+using window_style::SerifFont;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildWindow();
@@ -129,6 +116,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildNoteLabels();
     BuildResultLabels();
     BuildMenu();
+    BuildCopyCommand();
     ConnectHandlers();
     FixSizeAndCenter();
 }
@@ -138,27 +126,19 @@ void TForm1::BuildWindow() {
     setWindowTitle(QString::fromUtf8(Caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont font(WindowFontFamily);
-    font.setPixelSize(WindowFontHeight);
-    setFont(font);
+    setFont(window_style::WindowFont());
 
     client_ = new QWidget(this);
     client_->setObjectName("client");
     client_->setFixedSize(ClientWidth, ClientHeight);
-    // Button face, given as the background colour: a background role of Button
-    // would turn every label's text colour into ButtonText.
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    client_->setPalette(palette);
-    client_->setAutoFillBackground(true);
+    window_style::PaintButtonFace(client_);
+    window_style::FollowPalette(this);
     setCentralWidget(client_);
 }
 
 void TForm1::BuildInputRow() {
-    Label1 = MakeLabel(client_, "Label1", QStringLiteral("Аккорды:"), {16, 48});
-    Label1->setFont(SerifFont(21));
-    SetTextColor(Label1, Qt::red);
-    FitToText(Label1);
+    Label1 = MakeFittedLabel(client_, "Label1", QStringLiteral("Аккорды:"), SerifFont(21), {16, 48});
+    window_style::SetTextColor(Label1, Hue::Red);
 
     Edit1 = new QLineEdit(client_);
     Edit1->setObjectName("Edit1");
@@ -197,24 +177,24 @@ void TForm1::BuildPanels() {
 }
 
 void TForm1::BuildNoteLabels() {
-    for (std::size_t i = 0; i < NoteLabels.size(); ++i) {
-        const NoteLabel& entry = NoteLabels[i];
-        QLabel* label = MakeLabel(Panel2, entry.name, QString::fromUtf8(entry.caption), {8, entry.top});
-        label->setFont(SerifFont(21));
-        SetTextColor(label, Qt::blue);
-        FitToText(label);
-        noteLabels_[i] = label;
+    for (int row = 1; row <= ladovik::NoteCount; ++row) {
+        const QByteArray name = "Label" + QByteArray::number(row + 1);
+        QLabel* label = MakeFittedLabel(Panel2, name.constData(), NoteCaption(row), SerifFont(21),
+                                        {8, 16 + 24 * (row - 1)});
+        window_style::SetTextColor(label, Hue::Blue);
+        noteLabels_[static_cast<std::size_t>(row - 1)] = label;
     }
 }
 
 void TForm1::BuildResultLabels() {
-    for (std::size_t i = 0; i < RowLabels.size(); ++i) {
-        const RowLabel& entry = RowLabels[i];
+    for (int row = 1; row <= ladovik::NoteCount; ++row) {
+        const RowLabel& entry = RowEntry(row);
         const QString text =
             entry.instruction ? QString(entry.indent, ' ') + QString::fromUtf8(entry.instruction) : QString();
-        rowLabels_[i] = MakeLabel(Panel1, entry.name, text, {56, entry.top});
+        rowLabels_[static_cast<std::size_t>(row - 1)] =
+            MakeFittedLabel(Panel1, entry.name, text, Panel1->font(), {56, 24 * row});
         if (!entry.instruction) {
-            SetRowText(static_cast<int>(i) + 1, text);
+            SetRowText(row, text);
         }
     }
 }
@@ -238,12 +218,41 @@ void TForm1::BuildMenu() {
     N3->setEnabled(false);
 }
 
+// The rows' own menu, on a right click anywhere on the panels, and Ctrl+C
+// anywhere in the window but an input line with a selection.
+void TForm1::BuildCopyCommand() {
+    copyRows_ = new QAction(QString::fromUtf8(CopyRowsCaption), this);
+    copyRows_->setObjectName("CopyRows");
+    copyRows_->setShortcut(QKeySequence::Copy);
+    copyRows_->setShortcutContext(Qt::WindowShortcut);
+    copyRows_->setEnabled(false);
+    addAction(copyRows_);
+
+    rowsMenu_ = new QMenu(this);
+    rowsMenu_->setObjectName("RowsMenu");
+    rowsMenu_->setAccessibleName(QString::fromUtf8(ResultPanelName));
+    rowsMenu_->addAction(copyRows_);
+
+    std::vector<QWidget*> areas{Panel1, Panel2};
+    areas.insert(areas.end(), noteLabels_.begin(), noteLabels_.end());
+    areas.insert(areas.end(), rowLabels_.begin(), rowLabels_.end());
+    for (QWidget* area : areas) {
+        area->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(area, &QWidget::customContextMenuRequested, this,
+                [this, area](QPoint at) { rowsMenu_->popup(area->mapToGlobal(at)); });
+    }
+    // The input line takes Ctrl+C for itself even with nothing selected.
+    Edit1->installEventFilter(this);
+}
+
 void TForm1::ConnectHandlers() {
     startClicks_ = new ClickFilter(this);
     startClicks_->Watch(Panel1);
     startClicks_->Watch(Panel2);
-    for (int row = 5; row <= 8; ++row) {
-        startClicks_->Watch(rowLabels_[static_cast<std::size_t>(row - 1)]);
+    for (int row = 1; row <= ladovik::NoteCount; ++row) {
+        if (RowEntry(row).instruction) {
+            startClicks_->Watch(rowLabels_[static_cast<std::size_t>(row - 1)]);
+        }
     }
     connect(startClicks_, &ClickFilter::clicked, this, Application::Guarded([this] { prStart(); }));
 
@@ -254,13 +263,13 @@ void TForm1::ConnectHandlers() {
     connect(N4, &QAction::triggered, this, Application::Guarded([this] { N4Click(); }));
     connect(N5, &QAction::triggered, this, Application::Guarded([this] { N5Click(); }));
     connect(N6, &QAction::triggered, this, Application::Guarded([this] { N6Click(); }));
+    connect(copyRows_, &QAction::triggered, this, Application::Guarded([this] { CopyRowsClick(); }));
 }
 
 void TForm1::FixSizeAndCenter() {
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
-    if (const QScreen* desktop = screen()) {
-        move(desktop->availableGeometry().center() - rect().center());
-    }
+    new FixedSizeKeeper(this);
+    window_style::PlaceCentred(this);
 }
 
 void TForm1::SetRowText(int row, const QString& text) {
@@ -277,6 +286,15 @@ void TForm1::SetSecondaryWindows(QWidget* helpWindow, QWidget* aboutWindow) {
     aboutWindow_ = aboutWindow;
 }
 
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !Edit1->hasSelectedText()) {
+        copyRows_->trigger();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TForm1::prStart() {
     if (state_.Started) {
         return;
@@ -284,19 +302,16 @@ void TForm1::prStart() {
     ladovik::FillChordTables(state_);
     Edit1->setEnabled(true);
     Button1->setEnabled(true);
-    for (int row = 5; row <= 8; ++row) {
-        SetRowText(row, QString());
+    for (int row = 1; row <= ladovik::NoteCount; ++row) {
+        if (RowEntry(row).instruction) {
+            SetRowText(row, QString());
+        }
     }
     state_.Started = true;
     N2->setEnabled(true);
 }
 
 void TForm1::prExecute() {
-    // With empty tables an empty entry would match; the disabled commands keep
-    // this from happening, and so does this check for a direct call.
-    if (!state_.Started) {
-        return;
-    }
     // Every character becomes one byte; one the code page lacks (half an
     // emoji cut off by the length limit too) becomes a byte in no chord name.
     const std::string bytes = ladovik::Utf8ToWindows1251(Edit1->text().toUtf8().toStdString())
@@ -308,10 +323,12 @@ void TForm1::prExecute() {
         box.exec();
         return;
     }
+    // The rows are made of table names, which are ASCII.
     for (int row = 1; row <= ladovik::NoteCount; ++row) {
-        SetRowText(row, QString::fromStdString(ladovik::Windows1251ToUtf8(state_.ResultRows[row])));
+        SetRowText(row, QString::fromLatin1(state_.ResultRows[row]));
     }
     N3->setEnabled(true);
+    copyRows_->setEnabled(true);
 }
 
 // A failed save throws; the application's error box shows it.
@@ -329,6 +346,16 @@ void TForm1::N5Click() {
 
 void TForm1::N6Click() {
     close();
+}
+
+// The rows as ladovik-cli prints them: "NOTE: row", one a line.
+void TForm1::CopyRowsClick() {
+    QString text;
+    for (int row = 1; row <= ladovik::NoteCount; ++row) {
+        text += QString::fromLatin1(ladovik::NoteName(row)) + QStringLiteral(": ") +
+                QString::fromLatin1(state_.ResultRows[row]) + '\n';
+    }
+    QGuiApplication::clipboard()->setText(text);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

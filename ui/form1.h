@@ -33,9 +33,11 @@ public slots:
     void N4Click();
     void N5Click();
     void N6Click();
+    void CopyRowsClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWindow();
@@ -44,6 +46,7 @@ private:
     void BuildNoteLabels();
     void BuildResultLabels();
     void BuildMenu();
+    void BuildCopyCommand();
     void ConnectHandlers();
     void FixSizeAndCenter();
 
@@ -66,6 +69,8 @@ private:
     QAction* N4 = nullptr;
     QAction* N5 = nullptr;
     QAction* N6 = nullptr;
+    QAction* copyRows_ = nullptr; // on the panels' own menu, and Ctrl+C
+    QMenu* rowsMenu_ = nullptr;
 
     ClickFilter* startClicks_ = nullptr;
     QPointer<QWidget> helpWindow_;

@@ -1,9 +1,9 @@
 #include "secondary_window.h"
 
-#include <QColor>
+#include "fixed_size_keeper.h"
+#include "window_style.h"
+
 #include <QDialog>
-#include <QPalette>
-#include <QScreen>
 #include <QSize>
 #include <QString>
 
@@ -14,21 +14,14 @@ void SetUp(QDialog* window, const char* name, const QString& caption, QSize clie
     window->setWindowTitle(caption);
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    // Closing the main window ends the program; closing this one only hides it.
-    window->setAttribute(Qt::WA_QuitOnClose, false);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->setModal(false);
     window->setFixedSize(clientSize);
-    // Button face behind everything. Painted in the window role: a button-role
-    // background would turn every label's text into button text.
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
+    new FixedSizeKeeper(window);
+    window_style::PaintButtonFace(window);
+    window_style::FollowPalette(window);
     // Placed once: a window the user has moved comes back where it was left.
-    if (const QScreen* desktop = window->screen()) {
-        window->move(desktop->availableGeometry().center() - window->rect().center());
-    }
+    window_style::PlaceCentred(window);
 }
 
 } // namespace secondary_window

@@ -9,8 +9,8 @@ class QWidget;
 // close box, and a close that hides.
 namespace secondary_window {
 
-// Names the window and gives it its caption, border and client size. The window
-// never holds the program open on its own, and it opens centred on the screen.
+// Names the window and gives it its caption, border and client size; it opens
+// centred on the screen.
 void SetUp(QDialog* window, const char* name, const QString& caption, QSize clientSize);
 
 } // namespace secondary_window

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -33,6 +34,11 @@ const QStringList RowNames = {"qwe",   "B", "H", "qwe2",  "Cdiez", "D",
 // The rows of Am/Dm/E, row 1 (A) first.
 const QStringList AmDmERows = {"Am/Dm/E",   "Bm/Dm#/F", "Hm/Em/F#", "Cm/Fm/G",   "Cm#/Fm#/G#", "Dm/Gm/A",
                                "Dm#/Gm#/B", "Em/Am/H",  "Fm/Bm/C",  "Fm#/Hm/C#", "Gm/Cm/D",    "Gm#/Cm#/D#"};
+
+// What the clipboard gets for Am/Dm/E: ladovik-cli's output.
+const QString AmDmECopied =
+    "A: Am/Dm/E\nB: Bm/Dm#/F\nH: Hm/Em/F#\nC: Cm/Fm/G\nC#: Cm#/Fm#/G#\nD: Dm/Gm/A\n"
+    "D#: Dm#/Gm#/B\nE: Em/Am/H\nF: Fm/Bm/C\nF#: Fm#/Hm/C#\nG: Gm/Cm/D\nG#: Gm#/Cm#/D#\n";
 
 const QStringList Instructions = {
     QString(14, ' ') + "Введите список аккордов через слэш в поле ввода и нажмите кнопку \"Выполнить\".",
@@ -129,6 +135,38 @@ private:
         QCOMPARE(box.buttons, QStringList{"OK"});
         QVERIFY(box.modal);
     }
+    // Right-clicks `widget` (the event the window system sends for it); the
+    // rows' menu must open, with "Копировать результат" first. Chooses it when
+    // enabled, else closes the menu, and tells which it was.
+    bool CopyFromMenu(QWidget* widget) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {2, 2}, widget->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(widget, &click);
+        auto* menu = Find<QMenu>("RowsMenu");
+        if (!QTest::qWaitForWindowExposed(menu)) {
+            qWarning("no menu");
+            return false;
+        }
+        QAction* first = menu->actions().constFirst();
+        if (first->text() != "Копировать результат") {
+            qWarning("first command: %s", qPrintable(first->text()));
+            return false;
+        }
+        const bool enabled = first->isEnabled();
+        if (enabled) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(first).center());
+        } else {
+            menu->close();
+        }
+        return enabled;
+    }
+
+    void PressCopy(QWidget* focus) {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+    }
+
     void ExpectChordError() {
         ExpectOneBox(QMessageBox::Information, "Information", "Допущена ошибка в аккордах.");
     }
@@ -538,6 +576,70 @@ private slots:
         QVERIFY(!form_->isVisible());
         QVERIFY(boxes_->Boxes().empty());
         QVERIFY(!QFile::exists("Resul.txt"));
+    }
+
+    void qtTextsAreRussian() {
+        StartWork();
+        const std::unique_ptr<QMenu> menu(Edit1()->createStandardContextMenu());
+        QStringList commands;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                commands << action->text().section('\t', 0, 0);
+            }
+        }
+        QCOMPARE(commands, QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                        "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
+        // The chord box keeps its own English words all the same.
+        Run("A7");
+        ExpectChordError();
+    }
+
+    void copyRows_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("menu on a row") << "menu"
+                                       << "H";
+        QTest::newRow("menu on an instruction's row") << "menu"
+                                                      << "Cdiez";
+        QTest::newRow("menu on the free panel") << "menu"
+                                                << "Panel1";
+        QTest::newRow("menu on a note") << "menu"
+                                        << "Label2";
+        QTest::newRow("Ctrl+C in the input line") << "key"
+                                                  << "Edit1";
+        QTest::newRow("Ctrl+C on the button") << "key"
+                                              << "Button1";
+    }
+    void copyRows() {
+        QFETCH(QString, how);
+        QFETCH(QString, where);
+        const auto copy = [&] {
+            if (how == "menu") {
+                return CopyFromMenu(Widget(where));
+            }
+            PressCopy(Widget(where));
+            return true;
+        };
+        QApplication::clipboard()->setText("earlier");
+        StartWork();
+        Run("Am/Dm/X");
+        copy(); // no rows yet: the command is there but disabled
+        QCOMPARE(QApplication::clipboard()->text(), "earlier");
+
+        Run("Am/Dm/E");
+        Run("Am/Dm/X"); // a failed run keeps the rows, and so does the copy
+        QVERIFY(copy());
+        QCOMPARE(QApplication::clipboard()->text(), AmDmECopied);
+        QCOMPARE(Rows(), AmDmERows);
+    }
+
+    void ctrlCWithSelectionCopiesTheSelection() {
+        StartWork();
+        Run("Am/Dm/E");
+        Edit1()->setSelection(3, 2);
+        PressCopy(Edit1());
+        QCOMPARE(QApplication::clipboard()->text(), "Dm");
+        QCOMPARE(Edit1()->text(), "Am/Dm/E");
     }
 
     void everyControlHasAnAccessibleName() {

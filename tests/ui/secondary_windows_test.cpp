@@ -263,6 +263,50 @@ private slots:
         QVERIFY(!about_->isVisible());
     }
 
+    void enterInTheHelpTextLeavesItOpen_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("Enter on the keypad") << Qt::Key_Enter;
+    }
+    void enterInTheHelpTextLeavesItOpen() {
+        QFETCH(Qt::Key, key);
+        Choose("N4");
+        QVERIFY(QTest::qWaitForWindowExposed(help_.get()));
+        auto* memo = Find<QPlainTextEdit>(help_.get(), "Memo1");
+        auto* close = Find<QPushButton>(help_.get(), "Button1");
+        QSignalSpy pressed(close, &QPushButton::clicked);
+        help_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help_.get()));
+        memo->setFocus();
+        QTest::keyClick(memo, key);
+        QTest::keyClick(help_.get(), key);
+        QCOMPARE(pressed.count(), 0);
+        QVERIFY(help_->isVisible());
+        QVERIFY(!close->isDefault());
+    }
+
+    void minimisedWindowComesBack_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Помощь") << "N4"
+                                << "AboutBox";
+        QTest::newRow("О программе") << "N5"
+                                     << "AboutBox1";
+    }
+    void minimisedWindowComesBack() {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        QWidget* shown = Window(window);
+        Choose(command);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        shown->showMinimized();
+        QTRY_VERIFY(shown->isMinimized());
+        Choose(command);
+        QTRY_VERIFY(!shown->isMinimized());
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->size(), shown->minimumSize());
+    }
+
     void helpTextHasItsShape() {
         const QStringList lines = Find<QPlainTextEdit>(help_.get(), "Memo1")->toPlainText().split('\n');
         QCOMPARE(lines.size(), 43);

@@ -1,0 +1,91 @@
+// The windows on Wayland, where Qt draws the title bars itself, with a
+// maximise button even on a fixed-size window. The compositor ends a client
+// whose maximised window does not fill the screen; the program must live on.
+
+#include "window_test_support.h"
+
+#include "ui/about_window.h"
+#include "ui/application.h"
+#include "ui/form1.h"
+#include "ui/help_window.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+class WaylandTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TAboutBox> help_;
+    std::unique_ptr<TAboutBox1> about_;
+
+    QWidget* Window(const QString& name) {
+        if (name == "Form1") {
+            return form_.get();
+        }
+        return name == "AboutBox" ? static_cast<QWidget*>(help_.get()) : about_.get();
+    }
+    QString FirstRow() { return ui_test::Find<QLabel>(form_.get(), "qwe")->text(); }
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), "wayland");
+        form_ = std::make_unique<TForm1>();
+        help_ = std::make_unique<TAboutBox>();
+        about_ = std::make_unique<TAboutBox1>();
+        form_->SetSecondaryWindows(help_.get(), about_.get());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->prStart();
+        ui_test::Find<QLineEdit>(form_.get(), "Edit1")->setText("Am/Dm/E");
+        form_->prExecute();
+        QCOMPARE(FirstRow(), "Am/Dm/E");
+        form_->N4Click();
+        form_->N5Click();
+        QVERIFY(QTest::qWaitForWindowExposed(help_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(about_.get()));
+    }
+    void cleanupTestCase() {
+        about_.reset();
+        help_.reset();
+        form_.reset();
+    }
+
+    void maximiseKeepsTheWindowAsItWas_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main") << "Form1";
+        QTest::newRow("help") << "AboutBox";
+        QTest::newRow("about") << "AboutBox1";
+    }
+    void maximiseKeepsTheWindowAsItWas() {
+        QFETCH(QString, window);
+        QWidget* shown = Window(window);
+        const QSize size = shown->size();
+        QCOMPARE(shown->minimumSize(), size);
+        for (int time = 1; time <= 2; ++time) {
+            // What the maximise button of Qt's title bar does.
+            shown->windowHandle()->setWindowStates(Qt::WindowMaximized);
+            QTRY_VERIFY(!shown->isMaximized() && shown->minimumSize() == shown->maximumSize());
+            QCOMPARE(shown->size(), size);
+            // A round trip to the compositor: a protocol error would have ended us by now.
+            QTest::qWait(200);
+            QVERIFY(shown->isVisible());
+            QCOMPARE(shown->size(), size);
+        }
+        QCOMPARE(FirstRow(), "Am/Dm/E");
+    }
+};
+
+int main(int argc, char* argv[]) {
+    Application application(argc, argv);
+    WaylandTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "wayland_test.moc"

@@ -1,0 +1,146 @@
+// What every window shares: colours that stay readable on light and dark
+// palettes, also when the palette changes under open windows, and where a
+// window opens on screens of any size.
+
+#include "window_test_support.h"
+
+#include "ui/about_window.h"
+#include "ui/application.h"
+#include "ui/form1.h"
+#include "ui/help_window.h"
+#include "ui/window_style.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+double Luminance(const QColor& color) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+// The contrast ratio of WCAG 2.
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What is painted behind a widget: the window colour of the nearest ancestor
+// that fills its background.
+QColor BackgroundOf(const QWidget* widget) {
+    while (widget->parentWidget() && !widget->autoFillBackground()) {
+        widget = widget->parentWidget();
+    }
+    return widget->palette().color(QPalette::Window);
+}
+
+// A dark desktop theme: light text on dark grey.
+QPalette DarkPalette() {
+    QPalette palette(QColor("#353535"), QColor("#2a2a2a"));
+    palette.setColor(QPalette::WindowText, QColor("#eeeeee"));
+    palette.setColor(QPalette::Text, QColor("#eeeeee"));
+    palette.setColor(QPalette::ButtonText, QColor("#eeeeee"));
+    return palette;
+}
+
+} // namespace
+
+class WindowStyleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui_test::HideOffscreenNotices(); }
+    void cleanupTestCase() { ui_test::RestoreMessageHandler(); }
+    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+
+    void colouredTextsStayReadable_data() {
+        QTest::addColumn<QPalette>("built");   // while the windows are made
+        QTest::addColumn<QPalette>("palette"); // when they are looked at
+        QTest::addColumn<bool>("pureHues");    // red and blue as they are
+        const QPalette light = QApplication::style()->standardPalette();
+        QTest::newRow("light") << light << light << true;
+        QTest::newRow("dark") << DarkPalette() << DarkPalette() << false;
+        QTest::newRow("black") << QPalette(QColor(Qt::black)) << QPalette(QColor(Qt::black)) << false;
+        QTest::newRow("Windows grey") << QPalette(QColor("#d4d0c8")) << QPalette(QColor("#d4d0c8")) << false;
+        QTest::newRow("turned dark while open") << light << DarkPalette() << false;
+        QTest::newRow("turned light while open") << DarkPalette() << light << true;
+    }
+    void colouredTextsStayReadable() {
+        QFETCH(QPalette, built);
+        QFETCH(QPalette, palette);
+        QFETCH(bool, pureHues);
+        QApplication::setPalette(built);
+        TForm1 form;
+        TAboutBox1 about;
+        TAboutBox help;
+        QApplication::setPalette(palette);
+        QCoreApplication::sendPostedEvents(); // the windows hear of it through the event loop
+        QCOMPARE(BackgroundOf(ui_test::Find<QLabel>(&form, "Label1")), palette.color(QPalette::Button));
+        QCOMPARE(BackgroundOf(ui_test::Find<QLabel>(&about, "Label4")), palette.color(QPalette::Button));
+        const auto* memo = ui_test::Find<QPlainTextEdit>(&help, "Memo1");
+        QCOMPARE(memo->palette().color(QPalette::Base),
+                 QApplication::palette("QMenu").color(QPalette::Window));
+        QCOMPARE(ui_test::Find<QLabel>(&about, "Label4")->palette().color(QPalette::WindowText),
+                 palette.color(QPalette::WindowText));
+        struct Coloured {
+            const QWidget* window;
+            QString name;
+            QColor hue;
+        };
+        std::vector<Coloured> texts{
+            {&form, "Label1", Qt::red}, {&about, "ProductName", Qt::red}, {&about, "Label2", Qt::blue}};
+        for (int note = 2; note <= 13; ++note) {
+            texts.push_back({&form, QString("Label%1").arg(note), Qt::blue});
+        }
+        for (const Coloured& text : texts) {
+            const auto* label = ui_test::Find<QLabel>(text.window, text.name);
+            const QColor shown = label->palette().color(label->foregroundRole());
+            const double contrast = Contrast(shown, BackgroundOf(label));
+            QVERIFY2(contrast >= 3.0, qPrintable(QString("%1 %2 on %3: %4:1")
+                                                     .arg(text.name, shown.name(), BackgroundOf(label).name())
+                                                     .arg(contrast, 0, 'f', 2)));
+            if (pureHues) {
+                QCOMPARE(shown, text.hue);
+            } else {
+                // Still the same hue, only lighter or darker.
+                QCOMPARE(shown.hsvHue(), text.hue.hsvHue());
+            }
+        }
+    }
+
+    void windowOpensCentredWithItsTitleBarOnScreen_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("room to spare") << QSize(640, 452) << QRect(0, 0, 1024, 768) << QPoint(192, 158);
+        QTest::newRow("panel above") << QSize(640, 452) << QRect(0, 32, 1024, 736) << QPoint(192, 174);
+        QTest::newRow("second screen") << QSize(298, 249) << QRect(1920, 0, 1280, 1024) << QPoint(2411, 387);
+        QTest::newRow("screen smaller than the window")
+            << QSize(640, 452) << QRect(0, 0, 600, 400) << QPoint(0, 0);
+        QTest::newRow("too narrow only") << QSize(640, 452) << QRect(0, 24, 600, 744) << QPoint(0, 170);
+        QTest::newRow("smaller, with a panel")
+            << QSize(593, 496) << QRect(48, 24, 552, 376) << QPoint(48, 24);
+    }
+    void windowOpensCentredWithItsTitleBarOnScreen() {
+        QFETCH(QSize, window);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(window_style::CentredPosition(window, available), topLeft);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    Application application(argc, argv);
+    WindowStyleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "window_style_test.moc"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+
+class QLabel;
+class QPalette;
+class QRect;
+class QSize;
+class QString;
+class QWidget;
+
+// How every window looks: its faces and sizes, the button-face background, the
+// two text colours and where a window opens.
+namespace window_style {
+
+// Gives the Windows face names used below the Linux faces that match them.
+// Once, before the first window.
+void RegisterFaceSubstitutes();
+
+// "Times New Roman" (Liberation Serif on Linux), sized by character height in pixels.
+QFont SerifFont(int pixelHeight, bool bold = false);
+
+// The main and the about window's own font: "MS Sans Serif", 11 px.
+QFont WindowFont();
+
+// The colours below follow the desktop's palette: each is taken from the
+// application palette and taken again when that changes, once the window has
+// been given to FollowPalette.
+
+// The button face behind every control of the window.
+void PaintButtonFace(QWidget* window);
+
+// The menu colour behind a text box, as the help text has it.
+void PaintMenuBackground(QWidget* box);
+
+// Text: the system's text colour, for a text in a window whose own text colour is another.
+enum class Hue { Red, Blue, Text };
+
+// The text colours the windows are drawn in, against the palette's button
+// face: red and blue pure on a light face, lighter (or darker) only as far as
+// it takes to keep a contrast of at least 3:1.
+QColor Shade(Hue hue, const QPalette& palette);
+void SetTextColor(QWidget* widget, Hue hue);
+
+// Draws the colours of `window` and its controls again whenever the
+// application's palette changes, as when the user switches the desktop's theme.
+void FollowPalette(QWidget* window);
+
+// Centred on the available area, but never with the top-left corner (the
+// title bar) outside it.
+QPoint CentredPosition(QSize windowSize, const QRect& available);
+void PlaceCentred(QWidget* window);
+
+// A plain-text label in `font` that keeps clicks to itself, so a click on it
+// never reaches the panel below; a screen reader reads its text.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font);
+
+} // namespace window_style
