@@ -15,8 +15,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QString::fromUtf8(ladovik::Version));
     // Lets the desktop match the window with its menu entry and icon.
     setDesktopFileName(QString::fromUtf8(ladovik::DesktopId));
-    // Under a file-size limit a save then fails with the error box instead of killing the program.
+    // Under a file-size limit, or when the reader of a FIFO "Resul.txt" goes away,
+    // a save then fails with the error box instead of killing the program and its rows.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     window_style::RegisterFaceSubstitutes();
     // The program speaks Russian in every locale, and so do the menus and
     // boxes Qt supplies. Without the file they stay English; nothing else changes.
