@@ -1,7 +1,7 @@
 // Split and transpose against the floor: copying twelve finished rows. Each
 // benchmark checks the rows it produced and fails if they are wrong.
-#include "core/chord_list.h"
-#include "core/transpose.h"
+#include "chord_list.h"
+#include "transpose.h"
 
 #include "ratio_reporter.h"
 

@@ -1,7 +1,7 @@
 // ladovik's own start-up, ended after the main window's first paint.
 #include "first_paint.h"
 
-#include "ui/startup.h"
+#include "startup.h"
 
 int main(int argc, char* argv[]) {
     return RunLadovik(argc, argv, [](QWidget& window) { new ladovik::bench::QuitAfterFirstPaint(window); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/text_codec.h"
+#include "text_codec.h"
 
 #include <optional>
 #include <string>

@@ -9,12 +9,12 @@
 #include "options.h"
 #include "usage.h"
 
-#include "core/chord_list.h"
-#include "core/chord_state.h"
-#include "core/messages.h"
-#include "core/result_file.h"
-#include "core/transpose.h"
-#include "core/windows1251.h"
+#include "chord_list.h"
+#include "chord_state.h"
+#include "messages.h"
+#include "result_file.h"
+#include "transpose.h"
+#include "windows1251.h"
 
 #include <unistd.h>
 

@@ -2,7 +2,7 @@
 
 #include "quote.h"
 
-#include "core/chord_state.h"
+#include "chord_state.h"
 
 #include <string_view>
 

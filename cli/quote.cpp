@@ -2,7 +2,7 @@
 
 #include "locale_text.h"
 
-#include "core/text_codec.h"
+#include "text_codec.h"
 
 #include <array>
 #include <cstdio>

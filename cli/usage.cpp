@@ -3,7 +3,7 @@
 #include "locale_text.h"
 #include "options.h"
 
-#include "core/chord_state.h"
+#include "chord_state.h"
 
 #include <ladovik/version.h>
 

@@ -1,8 +1,8 @@
 // Any bytes as the input line, checked against a second reading of the rules
 // written here from scratch: the same entries, the same refusals, and rows that
 // are exactly the progression moved into every key with each quality kept.
-#include "core/chord_list.h"
-#include "core/transpose.h"
+#include "chord_list.h"
+#include "transpose.h"
 
 #include <algorithm>
 #include <cstdint>

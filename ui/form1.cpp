@@ -5,11 +5,11 @@
 #include "fixed_size_keeper.h"
 #include "window_style.h"
 
-#include "core/chord_list.h"
-#include "core/messages.h"
-#include "core/result_file.h"
-#include "core/transpose.h"
-#include "core/windows1251.h"
+#include "chord_list.h"
+#include "messages.h"
+#include "result_file.h"
+#include "transpose.h"
+#include "windows1251.h"
 
 #include <QAction>
 #include <QApplication>

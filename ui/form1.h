@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/chord_state.h"
+#include "chord_state.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "ui/startup.h"
+#include "startup.h"
 
 int main(int argc, char* argv[]) {
     return RunLadovik(argc, argv);

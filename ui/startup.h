@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/about_window.h"
-#include "ui/application.h"
-#include "ui/form1.h"
-#include "ui/help_window.h"
+#include "about_window.h"
+#include "application.h"
+#include "form1.h"
+#include "help_window.h"
 
 #include <QIcon>
 

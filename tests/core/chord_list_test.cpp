@@ -1,4 +1,4 @@
-#include "core/chord_list.h"
+#include "chord_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/chord_state.h"
+#include "chord_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/find_chord.h"
+#include "find_chord.h"
 
 #include <gtest/gtest.h>
 

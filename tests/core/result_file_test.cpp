@@ -1,6 +1,6 @@
-#include "core/chord_list.h"
-#include "core/result_file.h"
-#include "core/transpose.h"
+#include "chord_list.h"
+#include "result_file.h"
+#include "transpose.h"
 
 #include <gtest/gtest.h>
 

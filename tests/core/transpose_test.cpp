@@ -1,5 +1,5 @@
-#include "core/chord_list.h"
-#include "core/transpose.h"
+#include "chord_list.h"
+#include "transpose.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/chord_list.h"
-#include "core/transpose.h"
-#include "core/windows1251.h"
+#include "chord_list.h"
+#include "transpose.h"
+#include "windows1251.h"
 
 #include <gtest/gtest.h>
 

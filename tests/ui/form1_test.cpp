@@ -4,8 +4,8 @@
 #include "modal_catcher.h"
 #include "window_test_support.h"
 
-#include "ui/application.h"
-#include "ui/form1.h"
+#include "application.h"
+#include "form1.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -2,14 +2,14 @@
 // platform: opened from the menu, hidden and shown again, both open while the
 // main window works on, and the end of the program with them open.
 
-#include "ui/about_window.h"
-#include "ui/form1.h"
-#include "ui/help_window.h"
+#include "about_window.h"
+#include "form1.h"
+#include "help_window.h"
 #include "window_test_support.h"
 
-#include "core/chord_list.h"
-#include "core/chord_state.h"
-#include "core/transpose.h"
+#include "chord_list.h"
+#include "chord_state.h"
+#include "transpose.h"
 
 #include <QAction>
 #include <QApplication>
