@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 // The floor for ladovik's start-up: a bare QMainWindow of the same size
 // (640 x 433 client area under a menu bar with one menu), ended after its
 // first paint.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 // Split and transpose against the floor: copying twelve finished rows. Each
 // benchmark checks the rows it produced and fails if they are wrong.
 #include "chord_list.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 // ladovik's own start-up, ended after the main window's first paint.
 #include "first_paint.h"
 

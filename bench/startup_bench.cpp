@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 // Start-up as a user meets it: wall clock from exec of a fresh process to its
 // main window's first paint, for ladovik (ladovik_first_paint runs the same
 // start-up code) and for a bare window of the same size, and the peak memory

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 // ladovik-cli: the transposition as a filter. Text in and out follows the
 // locale's charset; the core sees Windows-1251 bytes, exactly as the window
 // hands them over.

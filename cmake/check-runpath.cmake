@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # cmake -DREADELF=readelf -DBINARIES="a;b" -P check-runpath.cmake
 # Fails if a binary's RPATH or RUNPATH has an empty or relative entry: the
 # loader would then look for libraries in whatever folder it is started from.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # In the fuzz tree the core itself is instrumented, so the fuzzer is guided by
 # the core's branches and stops at its first overflow, undefined operation or
 # failed assert.

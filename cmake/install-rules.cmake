@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # Where an installed Ladovik puts its programs; data/ installs the rest.
 include(GNUInstallDirs)
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
 #pragma once
 
 // The one conversion between the user's Unicode text and the Windows-1251

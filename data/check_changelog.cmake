@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # The newest debian/changelog entry must carry the version and the release date
 # the build gives the manual pages and the metainfo.
 #   cmake -DCHANGELOG=... -DVERSION=... -DDATE=YYYY-MM-DD -P check_changelog.cmake

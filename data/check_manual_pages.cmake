@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # Formats each manual page the way man does and fails on any warning. The
 # English pages go through the ASCII device, as `LANG=C man` would show them.
 #   cmake -DGROFF=... -DDIR=<configured man folder> -P check_manual_pages.cmake

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 // Renders the program's icon for the icon theme: an SVG drawing at the given
 // size, or an XPM pixel for pixel (nearest neighbour), so every installed icon
 // comes from a drawing in the tree.

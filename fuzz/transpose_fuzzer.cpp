@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 // Any bytes as the input line, checked against a second reading of the rules
 // written here from scratch: the same entries, the same refusals, and rows that
 // are exactly the progression moved into every key with each quality kept.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # Builds the Debian package from the committed tree the Debian way: a clean copy
 # of HEAD, its build dependencies from debian/control installed (with sudo when
 # not root), dpkg-buildpackage running the test suite inside the build, then

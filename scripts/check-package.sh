@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # Checks the Debian package as a new user meets it: installed with apt into a
 # clean Debian 12 root, ladovik-cli prints the right rows, the window appears
 # under Xvfb and man shows the pages cleanly. Exits non-zero on any failure.

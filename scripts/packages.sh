@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # Debian packages the project needs, and a function that installs the missing ones.
 # Sourced by ./run and ./test.
 

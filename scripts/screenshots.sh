@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # Photographs the windows as a user sees them, under Xvfb with a window
 # manager: every picture the README shows (the main window with the rows of
 # Am/Dm/C/Gm#/D#, the help and the about window) and the main window on a dark

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
 #include "secondary_window.h"
 
 #include "fixed_size_keeper.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # End-to-end runs of ladovik-cli: exit status, standard output and error, the file.
 #   cli_test.sh GROUP CLI VERSION COMPLETION
 # GROUP is one of the functions below; CLI may be a relative path.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 // The main window as a user meets it: clicks, typing, the menu, the boxes and
 // the file, on the offscreen platform.
 

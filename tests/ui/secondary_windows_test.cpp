@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 // The help and the about window beside the main window, on the offscreen
 // platform: opened from the menu, hidden and shown again, both open while the
 // main window works on, and the end of the program with them open.

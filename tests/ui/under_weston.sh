@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # Runs a command as the one client of a private, headless weston: a Wayland
 # compositor that draws no title bars of its own, so Qt draws them.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 // The windows on Wayland, where Qt draws the title bars itself, with a
 // maximise button even on a fixed-size window. The compositor ends a client
 // whose maximised window does not fill the screen; the program must live on.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 // What every window shares: colours that stay readable on light and dark
 // palettes, also when the palette changes under open windows, and where a
 // window opens on screens of any size.
