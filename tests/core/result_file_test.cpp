@@ -479,15 +479,21 @@ const std::vector<SaveCase> SaveCases{
      [](ChordState&) {
          ::mkfifo("Resul.txt", 0666);
          ForSaver("Resul.txt");
+         // A reader is there before the save opens the FIFO, however the two
+         // processes are scheduled; the child lets go of it once its own open,
+         // which waits for the save, has returned.
+         const int early = ::open("Resul.txt", O_RDONLY | O_NONBLOCK);
          Reader = ::fork();
          if (Reader == 0) {
              ::alarm(60); // a save that never writes here must not leave it waiting
              std::ifstream in("Resul.txt", std::ios::binary);
+             ::close(early);
              std::ostringstream content;
              content << in.rdbuf();
              WriteFile("received.txt", content.str());
              ::_exit(0);
          }
+         ::close(early);
          return Ready;
      },
      "saved",
