@@ -26,6 +26,17 @@ void FixedSizeKeeper::Release() {
 }
 
 bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_->windowHandle()) {
+        // Spontaneous: the window system's word, not a request of ours.
+        if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
+            if (window_->windowHandle()->windowStates() & Filling) {
+                filled_ = true;
+            } else if (filled_) {
+                normalAgain_ = true;
+            }
+        }
+        return false;
+    }
     if (watched != window_) {
         return false;
     }
@@ -33,6 +44,7 @@ bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
         if (!watchingHandle_ && window_->windowHandle()) {
             watchingHandle_ = true;
+            window_->windowHandle()->installEventFilter(this);
             connect(window_->windowHandle(), &QWindow::windowStateChanged, this,
                     [this](Qt::WindowState state) {
                         if (state & Filling) {
@@ -48,9 +60,12 @@ bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::Resize:
-        // Back at the normal size the window system chose: fixed again.
-        if (!(window_->windowState() & Filling) && window_->size() == size_ &&
-            window_->minimumSize() != window_->maximumSize()) {
+        // Back at the normal size the window system chose: fixed again. Once it
+        // has said normal after the filling, any size is undone: one it offered
+        // while the size was free, say from a drag at an edge, would stay.
+        if (!(window_->windowState() & Filling) && window_->minimumSize() != window_->maximumSize() &&
+            (window_->size() == size_ || normalAgain_)) {
+            filled_ = normalAgain_ = false;
             window_->setFixedSize(size_);
         }
         break;

@@ -29,4 +29,8 @@ private:
     QWidget* window_;
     QSize size_;
     bool watchingHandle_ = false;
+    // The compositor has said the window fills the screen, and then that it is
+    // normal again: the next size it gives is the normal one, whatever it is.
+    bool filled_ = false;
+    bool normalAgain_ = false;
 };

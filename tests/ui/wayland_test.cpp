@@ -82,6 +82,25 @@ private slots:
         }
         QCOMPARE(FirstRow(), "Am/Dm/E");
     }
+
+    void maximiseAfterAnotherSizeWasOfferedKeepsTheSize_data() { maximiseKeepsTheWindowAsItWas_data(); }
+    void maximiseAfterAnotherSizeWasOfferedKeepsTheSize() {
+        QFETCH(QString, window);
+        QWidget* shown = Window(window);
+        const QSize size = shown->size();
+        shown->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        // While the size is free, the window takes another: what Qt does with a
+        // compositor's configure that still carries the size of an edge drag.
+        // That size comes back after the maximised moment.
+        shown->resize(size + QSize(94, 33));
+        QTRY_VERIFY(!shown->isMaximized() && shown->minimumSize() == shown->maximumSize());
+        QTRY_COMPARE(shown->size(), size);
+        QCOMPARE(shown->minimumSize(), size);
+        QTest::qWait(200);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->size(), size);
+        QCOMPARE(FirstRow(), "Am/Dm/E");
+    }
 };
 
 int main(int argc, char* argv[]) {
