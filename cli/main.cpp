@@ -70,12 +70,7 @@ std::u32string Rows(const ChordState& state, std::optional<int> key) {
     if (key) {
         return Windows1251ToCodePoints(state.ResultRows[*key]) + U"\n";
     }
-    std::u32string rows;
-    for (int note = 1; note <= NoteCount; ++note) {
-        const std::string_view name = NoteName(note);
-        rows += FromAscii(name) + U": " + Windows1251ToCodePoints(state.ResultRows[note]) + U"\n";
-    }
-    return rows;
+    return Windows1251ToCodePoints(LabelledRows(state));
 }
 
 void UsageFailure(Console& console, std::u32string_view message) {

@@ -58,4 +58,15 @@ TransposeResult TransposeAll(ChordState& state) {
     return TransposeResult::Success;
 }
 
+std::string LabelledRows(const ChordState& state) {
+    std::string text;
+    for (int note = 1; note <= NoteCount; ++note) {
+        text += NoteName(note);
+        text += ": ";
+        text += state.ResultRows[note];
+        text += '\n';
+    }
+    return text;
+}
+
 } // namespace ladovik

@@ -351,14 +351,9 @@ void TForm1::N6Click() {
     close();
 }
 
-// The rows as ladovik-cli prints them: "NOTE: row", one a line.
+// The rows as ladovik-cli prints them; table names and note names are ASCII.
 void TForm1::CopyRowsClick() {
-    QString text;
-    for (int row = 1; row <= ladovik::NoteCount; ++row) {
-        text += QString::fromLatin1(ladovik::NoteName(row)) + QStringLiteral(": ") +
-                QString::fromLatin1(state_.ResultRows[row]) + '\n';
-    }
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(ladovik::LabelledRows(state_)));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
