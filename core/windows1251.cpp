@@ -39,10 +39,6 @@ std::string CodePointsToWindows1251(std::u32string_view text) {
     return Windows1251().Encode(text, std::string_view(&UnmappableByte, 1));
 }
 
-std::string Windows1251ToUtf8(std::string_view bytes) {
-    return Utf8().Encode(Windows1251ToCodePoints(bytes), "\uFFFD");
-}
-
 std::u32string Windows1251ToCodePoints(std::string_view bytes) {
     std::u32string text = Windows1251().DecodeEscaping(bytes);
     std::replace_if(text.begin(), text.end(), IsEscapedByte, ReplacementCharacter);

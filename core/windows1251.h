@@ -22,7 +22,6 @@ std::optional<std::string> Utf8ToWindows1251(std::string_view utf8);
 std::string CodePointsToWindows1251(std::u32string_view text);
 
 // A byte with no character (0x98) becomes U+FFFD.
-std::string Windows1251ToUtf8(std::string_view bytes);
 std::u32string Windows1251ToCodePoints(std::string_view bytes);
 
 } // namespace ladovik

@@ -113,11 +113,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, InvalidUtf8,
                                          RefusalCase{"BeyondUnicode", "\xF4\x90\x80\x80"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(Windows1251, BackToUtf8) {
-    EXPECT_EQ(Windows1251ToUtf8("\xC0\xEA\xEA\xEE\xF0\xE4\xFB: Cm#"), "Аккорды: Cm#");
-    EXPECT_EQ(Windows1251ToUtf8("A\x98"
-                                "B"),
-              "A\uFFFDB"); // 0x98 has no character
+TEST(Windows1251, BackToUnicode) {
+    EXPECT_EQ(Windows1251ToCodePoints("\xC0\xEA\xEA\xEE\xF0\xE4\xFB: Cm#"), U"Аккорды: Cm#");
+    EXPECT_EQ(Windows1251ToCodePoints("A\x98"
+                                      "B"),
+              U"A\uFFFDB"); // 0x98 has no character
     EXPECT_EQ(Windows1251ToCodePoints("\xC0\x98"), U"А\uFFFD");
 }
 
@@ -127,7 +127,7 @@ TEST(Windows1251, EveryByteWithACharacterComesBack) {
             continue;
         }
         const std::string one(1, static_cast<char>(byte));
-        EXPECT_EQ(Utf8ToWindows1251(Windows1251ToUtf8(one)), one) << "byte " << byte;
+        EXPECT_EQ(CodePointsToWindows1251(Windows1251ToCodePoints(one)), one) << "byte " << byte;
     }
 }
 
