@@ -119,6 +119,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildNoteLabels();
     BuildResultLabels();
     BuildMenu();
+    BuildServiceMenu();
     BuildCopyCommand();
     ConnectHandlers();
     FixSizeAndCenter();
@@ -219,6 +220,16 @@ void TForm1::BuildMenu() {
     N6 = AddCommand(N1, "N6", "Выход");
     N2->setEnabled(false);
     N3->setEnabled(false);
+}
+
+// The tools live in a menu of their own after "Меню", which keeps its five
+// commands. Each tool adds its commands here.
+void TForm1::BuildServiceMenu() {
+    serviceMenu_ = menuBar()->addMenu(QStringLiteral("&Сервис"));
+    serviceMenu_->setObjectName("ServiceMenu");
+    serviceMenu_->setAccessibleName(serviceMenu_->title().remove('&'));
+    // No tool yet: no empty menu on the bar.
+    serviceMenu_->menuAction()->setVisible(!serviceMenu_->isEmpty());
 }
 
 // The rows' own menu, on a right click anywhere on the panels, and Ctrl+C
@@ -332,6 +343,7 @@ void TForm1::prExecute() {
     }
     N3->setEnabled(true);
     copyRows_->setEnabled(true);
+    emit executed();
 }
 
 // A failed save throws; the application's error box shows it.

@@ -29,6 +29,16 @@ public:
     // The help and the about window, created hidden after this one.
     void SetSecondaryWindows(QWidget* helpWindow, QWidget* aboutWindow);
 
+    // What the tools beside the described commands work with: their menu, the
+    // input line and the state whose rows are on screen.
+    QMenu* ServiceMenu() const { return serviceMenu_; }
+    QLineEdit* InputLine() const { return Edit1; }
+    const ladovik::ChordState& State() const { return state_; }
+
+signals:
+    // A run succeeded: the rows on screen are new.
+    void executed();
+
 public slots:
     void prStart();
     void prExecute();
@@ -49,6 +59,7 @@ private:
     void BuildNoteLabels();
     void BuildResultLabels();
     void BuildMenu();
+    void BuildServiceMenu();
     void BuildCopyCommand();
     void ConnectHandlers();
     void FixSizeAndCenter();
@@ -72,6 +83,7 @@ private:
     QAction* N4 = nullptr;
     QAction* N5 = nullptr;
     QAction* N6 = nullptr;
+    QMenu* serviceMenu_ = nullptr; // "Сервис": the tools beside the described menu
     QAction* copyRows_ = nullptr; // on the panels' own menu, and Ctrl+C
     QMenu* rowsMenu_ = nullptr;
 
