@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#include "capo.h"
+
+#include "fingering.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace ladovik::music {
+
+namespace {
+
+int Wrapped(int noteIndex) {
+    return (noteIndex - 1 + NoteCount * 2) % NoteCount + 1;
+}
+
+} // namespace
+
+std::string_view ChordName(ChordMatch chord) {
+    const auto index = static_cast<std::size_t>(chord.NoteIndex - 1);
+    return chord.Minor ? MinorChordNames[index] : MajorChordNames[index];
+}
+
+std::string ProgressionText(const Progression& progression) {
+    std::string text;
+    for (const ChordMatch& chord : progression) {
+        if (!text.empty()) {
+            text += '/';
+        }
+        text += ChordName(chord);
+    }
+    return text;
+}
+
+std::optional<Progression> TypedProgression(const ChordState& state) {
+    if (state.ChordCount < 1) {
+        return std::nullopt;
+    }
+    const auto first = FindChord(state, state.ChordList[1]);
+    if (!first) {
+        return std::nullopt;
+    }
+    const std::string_view row = state.ResultRows[first->NoteIndex];
+    Progression progression;
+    std::size_t start = 0;
+    while (start <= row.size()) {
+        const std::size_t end = std::min(row.find('/', start), row.size());
+        const auto chord = FindChord(state, row.substr(start, end - start));
+        if (!chord) {
+            return std::nullopt;
+        }
+        progression.push_back(*chord);
+        start = end + 1;
+    }
+    // A row left from an earlier, different line would start elsewhere.
+    if (progression.front() != *first) {
+        return std::nullopt;
+    }
+    return progression;
+}
+
+Progression Moved(const Progression& progression, int semitones) {
+    Progression moved;
+    moved.reserve(progression.size());
+    for (const ChordMatch& chord : progression) {
+        moved.push_back({Wrapped(chord.NoteIndex + semitones % NoteCount), chord.Minor});
+    }
+    return moved;
+}
+
+int BarreCount(const Progression& progression) {
+    return static_cast<int>(std::count_if(progression.begin(), progression.end(), NeedsBarre));
+}
+
+std::array<CapoPosition, CapoPositions> CapoTable(const Progression& sounding) {
+    std::array<CapoPosition, CapoPositions> table;
+    for (int fret = 0; fret < CapoPositions; ++fret) {
+        CapoPosition& position = table[static_cast<std::size_t>(fret)];
+        position.Fret = fret;
+        position.Shapes = Moved(sounding, -fret);
+        position.Barres = BarreCount(position.Shapes);
+    }
+    const int fewest = std::min_element(table.begin(), table.end(), [](const auto& a, const auto& b) {
+                           return a.Barres < b.Barres;
+                       })->Barres;
+    for (CapoPosition& position : table) {
+        position.Easiest = position.Barres == fewest;
+    }
+    return table;
+}
+
+KeyChoice FewestBarreKeys(const Progression& progression) {
+    KeyChoice choice;
+    if (progression.empty()) {
+        return choice;
+    }
+    choice.Barres = BarreCount(progression) + 1;
+    for (int key = 1; key <= NoteCount; ++key) {
+        const int barres = BarreCount(Moved(progression, key - progression.front().NoteIndex));
+        if (barres < choice.Barres) {
+            choice = {{key}, barres};
+        } else if (barres == choice.Barres) {
+            choice.Keys.push_back(key);
+        }
+    }
+    return choice;
+}
+
+Progression DistinctChords(const Progression& progression) {
+    Progression distinct;
+    for (const ChordMatch& chord : progression) {
+        if (std::find(distinct.begin(), distinct.end(), chord) == distinct.end()) {
+            distinct.push_back(chord);
+        }
+    }
+    return distinct;
+}
+
+} // namespace ladovik::music

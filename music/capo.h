@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#pragma once
+
+#include "chord_state.h"
+#include "find_chord.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where to put the capo: for a progression as it should sound, the shapes to
+// play with the capo on each fret and how many of them need a barre.
+namespace ladovik::music {
+
+using Progression = std::vector<ChordMatch>;
+
+// Frets 0 (no capo) to 11; fret 12 would give the shapes of fret 0 again.
+inline constexpr int CapoPositions = 12;
+
+// The chord's name in the program's tables: "A" ... "Gm#".
+std::string_view ChordName(ChordMatch chord);
+
+// "Am/Dm/E".
+std::string ProgressionText(const Progression& progression);
+
+// The progression as typed, read from a state just after a successful
+// TransposeAll: the row that starts on the first entry's own note. Nothing
+// when there is no such run.
+std::optional<Progression> TypedProgression(const ChordState& state);
+
+// Every chord moved by `semitones` (negative: down), its quality kept.
+Progression Moved(const Progression& progression, int semitones);
+
+// Every chord of the progression that needs a barre, repeats included: a
+// barre comes back each time its chord does.
+int BarreCount(const Progression& progression);
+
+struct CapoPosition {
+    int Fret = 0;
+    Progression Shapes; // the progression moved down by Fret
+    int Barres = 0;
+    bool Easiest = false; // no fret needs fewer barres
+};
+
+std::array<CapoPosition, CapoPositions> CapoTable(const Progression& sounding);
+
+// For a singer free to choose the key: the keys, by note index of the row's
+// first chord, whose row needs the fewest barres without a capo.
+struct KeyChoice {
+    std::vector<int> Keys; // rising from A
+    int Barres = 0;
+};
+KeyChoice FewestBarreKeys(const Progression& progression);
+
+// Each chord once, in the order it first comes: what a diagram sheet shows.
+Progression DistinctChords(const Progression& progression);
+
+} // namespace ladovik::music
