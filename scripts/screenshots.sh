@@ -3,13 +3,14 @@
 # SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # Photographs the windows as a user sees them, under Xvfb with a window
 # manager: every picture the README shows (the main window with the rows of
-# Am/Dm/C/Gm#/D#, the help and the about window) and the main window on a dark
-# palette.
+# Am/Dm/C/Gm#/D#, the help and the about window, the capo window and a printed
+# page, saved through "Сохранить PDF…") and the main window and the capo window
+# on a dark palette.
 # Usage: scripts/screenshots.sh [LADOVIK] [OUT_DIR]   (defaults: build/default/ui/ladovik, docs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages xvfb xauth xdotool openbox imagemagick qt6ct
+ensure_packages xvfb xauth xdotool openbox imagemagick qt6ct poppler-utils
 
 program=$(realpath "${1:-build/default/ui/ladovik}")
 out=$(realpath -m "${2:-docs}")
@@ -63,14 +64,42 @@ show_rows() {
   click 564 $((top + 56)) # "Выполнить"
 }
 
+# Opens "Сервис" by its access key and chooses the command whose access key is
+# the keysym $1; xdotool types Cyrillic keysyms whatever the keyboard map.
+service() {
+  xdotool windowactivate --sync "$window"
+  xdotool key --delay 120 alt+Cyrillic_es
+  sleep 0.3
+  xdotool key --delay 120 "$1"
+}
+# The capo window, its fret 5 chosen with the keys, then closed with Esc.
+shoot_capo() {
+  service Cyrillic_ka
+  local capo
+  capo=$(xdotool search --sync --name '^Каподастр$' | head -n1)
+  xdotool windowactivate --sync "$capo"
+  xdotool key --delay 80 Home $(printf 'Down %.0s' $(seq 5))
+  shoot "$capo" "$1"
+  xdotool key Escape
+}
+
 show_rows
 shoot "$window" main-window
 command 3
 shoot "$(xdotool search --sync --name '^Помощь$' | head -n1)" help-window
 command 4
 shoot "$(xdotool search --sync --name '^О программе$' | head -n1)" about-window
+shoot_capo capo-window
+# "Сохранить PDF…": the file dialog takes a name and Enter; the page becomes a picture.
+service Cyrillic_es
+sleep 1
+xdotool type --delay 30 "$work/page.pdf"
+xdotool key Return
+for _ in $(seq 50); do [[ -s $work/page.pdf ]] && break; sleep 0.1; done
+pdftoppm -png -r 60 -singlefile "$work/page.pdf" "$out/printed-page"
 command 5
 
 XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct show_rows
 shoot "$window" main-window-dark
+shoot_capo capo-window-dark
 command 5

@@ -4,8 +4,10 @@
 #include "form1.h"
 
 #include "application.h"
+#include "capo_command.h"
 #include "click_filter.h"
 #include "fixed_size_keeper.h"
+#include "print_commands.h"
 #include "window_style.h"
 
 #include "chord_list.h"
@@ -228,6 +230,8 @@ void TForm1::BuildServiceMenu() {
     serviceMenu_ = menuBar()->addMenu(QStringLiteral("&Сервис"));
     serviceMenu_->setObjectName("ServiceMenu");
     serviceMenu_->setAccessibleName(serviceMenu_->title().remove('&'));
+    AddCapoCommand(*this);
+    AddPrintCommands(*this);
     // No tool yet: no empty menu on the bar.
     serviceMenu_->menuAction()->setVisible(!serviceMenu_->isEmpty());
 }

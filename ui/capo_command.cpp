@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#include "capo_command.h"
+
+#include "application.h"
+#include "capo_window.h"
+#include "form1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+namespace {
+
+// The progression of the last successful run, read when it ends: a refused
+// line afterwards leaves the state's entries, not its rows, changed.
+class CapoCommand : public QObject {
+public:
+    explicit CapoCommand(TForm1& form) : QObject(&form), form_(form) {
+        action_ = form.ServiceMenu()->addAction(QStringLiteral("&Каподастр…"));
+        action_->setObjectName("CapoCommand");
+        action_->setEnabled(false);
+        connect(&form, &TForm1::executed, this, [this] { Executed(); });
+        connect(action_, &QAction::triggered, this, Application::Guarded([this] { Open(); }));
+    }
+
+private:
+    void Executed() {
+        const auto typed = ladovik::music::TypedProgression(form_.State());
+        if (!typed) {
+            return;
+        }
+        sounding_ = *typed;
+        action_->setEnabled(true);
+        if (window_) {
+            window_->ShowProgression(sounding_);
+        }
+    }
+
+    // Made on first use, so the program starts as fast as before.
+    void Open() {
+        if (!window_) {
+            window_ = new CapoWindow(&form_);
+            window_->ShowProgression(sounding_);
+        }
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+        window_->show();
+        window_->raise();
+        window_->activateWindow();
+    }
+
+    TForm1& form_;
+    QAction* action_ = nullptr;
+    ladovik::music::Progression sounding_;
+    QPointer<CapoWindow> window_;
+};
+
+} // namespace
+
+void AddCapoCommand(TForm1& form) {
+    new CapoCommand(form);
+}

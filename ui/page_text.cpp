@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#include "page_text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace page_text {
+
+namespace {
+
+constexpr double SmallestPoints = 6;
+
+} // namespace
+
+QFont PageFont(double points, bool bold) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont Fitting(const QFont& font, const QStringList& texts, double width, const QPainter& painter) {
+    const QFontMetricsF metrics(font, painter.device());
+    double widest = 0;
+    for (const QString& text : texts) {
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    if (widest <= width) {
+        return font;
+    }
+    QFont smaller = font;
+    smaller.setPointSizeF(std::max(SmallestPoints, font.pointSizeF() * width / widest));
+    return smaller;
+}
+
+double LineHeight(const QFont& font, const QPainter& painter) {
+    return QFontMetricsF(font, painter.device()).lineSpacing();
+}
+
+} // namespace page_text

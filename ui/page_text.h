@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+class QPainter;
+
+// What the printed pages share: their faces, and text that must fit a width.
+namespace page_text {
+
+// "Times New Roman" (Liberation Serif on Linux) in points, for paper.
+QFont PageFont(double points, bool bold = false);
+
+// `font` at its size, or smaller (down to 6 points) until the widest of
+// `texts` fits `width` on the painter's device.
+QFont Fitting(const QFont& font, const QStringList& texts, double width, const QPainter& painter);
+
+// The height of a line of `font` on the painter's device.
+double LineHeight(const QFont& font, const QPainter& painter);
+
+} // namespace page_text

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#include "print_commands.h"
+
+#include "application.h"
+#include "form1.h"
+#include "page_output.h"
+#include "rows_page.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+const char* const PageTitle = "Транспонирование аккордов";
+
+// Keeps the page of the last successful run, read as it ends.
+class PrintCommands : public QObject {
+public:
+    explicit PrintCommands(TForm1& form) : QObject(&form), form_(form) {
+        QMenu* menu = form.ServiceMenu();
+        menu->addSeparator();
+        print_ = menu->addAction(QStringLiteral("Пе&чать…"));
+        print_->setObjectName("PrintCommand");
+        print_->setShortcut(QKeySequence::Print);
+        pdf_ = menu->addAction(QStringLiteral("&Сохранить PDF…"));
+        pdf_->setObjectName("PdfCommand");
+        for (QAction* action : {print_, pdf_}) {
+            action->setEnabled(false);
+        }
+        connect(&form, &TForm1::executed, this, [this] { Executed(); });
+        connect(print_, &QAction::triggered, this, Application::Guarded([this] {
+                    page_output::Print(&form_, QString::fromUtf8(PageTitle), Painter());
+                }));
+        connect(pdf_, &QAction::triggered, this, Application::Guarded([this] {
+                    page_output::SavePdf(&form_, QStringLiteral("Аккорды.pdf"), QString::fromUtf8(PageTitle),
+                                         Painter());
+                }));
+    }
+
+private:
+    void Executed() {
+        content_ = rows_page::FromState(form_.State());
+        print_->setEnabled(true);
+        pdf_->setEnabled(true);
+    }
+
+    page_output::PagePainter Painter() const {
+        return [content = content_](QPainter& painter, const QRectF& page) {
+            rows_page::Paint(painter, page, content);
+        };
+    }
+
+    TForm1& form_;
+    QAction* print_ = nullptr;
+    QAction* pdf_ = nullptr;
+    rows_page::Content content_;
+};
+
+} // namespace
+
+void AddPrintCommands(TForm1& form) {
+    new PrintCommands(form);
+}
