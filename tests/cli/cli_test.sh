@@ -75,6 +75,13 @@ transposition() {
   expect stdin-crlf 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E\r\n' | '$cli'"
   expect stdin-no-line-end 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E' | '$cli'"
   expect stdin-first-line-only 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E\nX\n' | '$cli'"
+  # The first line and its line ending are read, and not a byte more.
+  printf 'Am\nC\n' >"$work/two-lines"
+  printf 'Am\r\nC\r\n' >"$work/two-crlf-lines"
+  expect rest-of-file-left 0 $'Gm\nC' '' -- bash -c "('$cli' --key G; cat) <'$work/two-lines'"
+  expect rest-of-pipe-left 0 $'Gm\nC' '' -- bash -c "printf 'Am\nC\n' | { '$cli' --key G; cat; }"
+  expect rest-after-crlf-left 0 $'Gm\nC\r' '' -- bash -c "('$cli' --key G; cat) <'$work/two-crlf-lines'"
+  expect rest-after-crlf-pipe-left 0 $'Gm\nC\r' '' -- bash -c "cat '$work/two-crlf-lines' | { '$cli' --key G; cat; }"
   expect stdin-empty 1 '' "$chord_error" -- bash -c "'$cli' </dev/null"
   expect full-stop 0 "$amdme" '' -- "$cli" 'Am/Dm/E.Cm7'
   expect after-dash-dash 1 '' "$chord_error" -- "$cli" -- --save
