@@ -143,6 +143,11 @@ $help_hint" -- "$cli" --save --each-line
 '"$help_hint" -- "$cli" $'--\e[31mred\a'
   expect not-a-character 2 '' 'ladovik-cli: лишний аргумент «\xff\\\u{202e}»: список аккордов пишется одним словом.
 '"$help_hint" -- "$cli" Am $'\xff\\\u202e'
+  # Invisible by its Unicode properties, and a long argument cut with a mark.
+  expect soft-hyphen 2 '' 'ladovik-cli: лишний аргумент «A\xadm\u{1d173}»: список аккордов пишется одним словом.
+'"$help_hint" -- "$cli" Am $'A\u00adm\U0001d173'
+  expect long-argument 2 '' "ladovik-cli: неизвестный ключ «--$(printf 'x%.0s' {1..62})»….
+$help_hint" -- "$cli" "--$(head -c 131000 /dev/zero | tr '\0' x)"
   expect version 0 "ladovik-cli $version
 GPL-3.0-or-later
 Команда «Ладовик»" '' -- "$cli" --version
