@@ -75,6 +75,13 @@ transposition() {
   expect stdin-crlf 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E\r\n' | '$cli'"
   expect stdin-no-line-end 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E' | '$cli'"
   expect stdin-first-line-only 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E\nX\n' | '$cli'"
+  # The first line and its line ending are read, and not a byte more.
+  printf 'Am\nC\n' >"$work/two-lines"
+  printf 'Am\r\nC\r\n' >"$work/two-crlf-lines"
+  expect rest-of-file-left 0 $'Gm\nC' '' -- bash -c "('$cli' --key G; cat) <'$work/two-lines'"
+  expect rest-of-pipe-left 0 $'Gm\nC' '' -- bash -c "printf 'Am\nC\n' | { '$cli' --key G; cat; }"
+  expect rest-after-crlf-left 0 $'Gm\nC\r' '' -- bash -c "('$cli' --key G; cat) <'$work/two-crlf-lines'"
+  expect rest-after-crlf-pipe-left 0 $'Gm\nC\r' '' -- bash -c "cat '$work/two-crlf-lines' | { '$cli' --key G; cat; }"
   expect stdin-empty 1 '' "$chord_error" -- bash -c "'$cli' </dev/null"
   expect full-stop 0 "$amdme" '' -- "$cli" 'Am/Dm/E.Cm7'
   expect after-dash-dash 1 '' "$chord_error" -- "$cli" -- --save
@@ -136,6 +143,11 @@ $help_hint" -- "$cli" --save --each-line
 '"$help_hint" -- "$cli" $'--\e[31mred\a'
   expect not-a-character 2 '' 'ladovik-cli: лишний аргумент «\xff\\\u{202e}»: список аккордов пишется одним словом.
 '"$help_hint" -- "$cli" Am $'\xff\\\u202e'
+  # Invisible by its Unicode properties, and a long argument cut with a mark.
+  expect soft-hyphen 2 '' 'ladovik-cli: лишний аргумент «A\xadm\u{1d173}»: список аккордов пишется одним словом.
+'"$help_hint" -- "$cli" Am $'A\u00adm\U0001d173'
+  expect long-argument 2 '' "ladovik-cli: неизвестный ключ «--$(printf 'x%.0s' {1..62})»….
+$help_hint" -- "$cli" "--$(head -c 131000 /dev/zero | tr '\0' x)"
   expect version 0 "ladovik-cli $version
 GPL-3.0-or-later
 Команда «Ладовик»" '' -- "$cli" --version
