@@ -29,8 +29,8 @@ QFont SerifFont(int pixelHeight, bool bold = false);
 QFont WindowFont();
 
 // The colours below follow the desktop's palette: each is taken from the
-// application palette and taken again when that changes, once the window has
-// been given to FollowPalette.
+// application palette and taken again whenever that changes, as when the user
+// switches the desktop's theme.
 
 // The button face behind every control of the window.
 void PaintButtonFace(QWidget* window);
@@ -46,10 +46,6 @@ enum class Hue { Red, Blue, Text };
 // it takes to keep a contrast of at least 3:1.
 QColor Shade(Hue hue, const QPalette& palette);
 void SetTextColor(QWidget* widget, Hue hue);
-
-// Draws the colours of `window` and its controls again whenever the
-// application's palette changes, as when the user switches the desktop's theme.
-void FollowPalette(QWidget* window);
 
 // Centred on the available area, but never with the top-left corner (the
 // title bar) outside it.
