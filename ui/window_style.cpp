@@ -35,12 +35,6 @@ double Luminance(const QColor& color) {
     return 0.2126 * Linear(color.redF()) + 0.7152 * Linear(color.greenF()) + 0.0722 * Linear(color.blueF());
 }
 
-double Contrast(const QColor& a, const QColor& b) {
-    const double first = Luminance(a);
-    const double second = Luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
 void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 
 enum class Background { ButtonFace, Menu };
@@ -157,6 +151,12 @@ void PaintButtonFace(QWidget* window) {
 
 void PaintMenuBackground(QWidget* box) {
     PaletteFollower::Of(box)->SetBackground(Background::Menu);
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 QColor Shade(Hue hue, const QPalette& palette) {

@@ -45,6 +45,8 @@ enum class Hue { Red, Blue, Text };
 // face: red and blue pure on a light face, lighter (or darker) only as far as
 // it takes to keep a contrast of at least 3:1.
 QColor Shade(Hue hue, const QPalette& palette);
+// The contrast ratio of WCAG 2 between two colours, 1 to 21.
+double Contrast(const QColor& a, const QColor& b);
 void SetTextColor(QWidget* widget, Hue hue);
 
 // Centred on the available area, but never with the top-left corner (the
