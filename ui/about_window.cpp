@@ -3,6 +3,7 @@
 
 #include "about_window.h"
 
+#include "application.h"
 #include "secondary_window.h"
 #include "window_style.h"
 
@@ -102,7 +103,7 @@ void TAboutBox1::BuildButton() {
 }
 
 void TAboutBox1::ConnectHandlers() {
-    connect(OKButton, &QPushButton::clicked, this, &TAboutBox1::prClose);
+    Application::ConnectGuarded(OKButton, &QPushButton::clicked, this, &TAboutBox1::prClose);
 }
 
 void TAboutBox1::prClose() {

@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -136,7 +135,6 @@ void TForm1::BuildWindow() {
     client_->setObjectName("client");
     client_->setFixedSize(ClientWidth, ClientHeight);
     ladovik::window_style::PaintButtonFace(client_);
-    ladovik::window_style::FollowPalette(this);
     setCentralWidget(client_);
 }
 
@@ -268,16 +266,14 @@ void TForm1::ConnectHandlers() {
             startClicks_->Watch(rowLabels_[static_cast<std::size_t>(row - 1)]);
         }
     }
-    connect(startClicks_, &ClickFilter::clicked, this, Application::Guarded([this] { prStart(); }));
-
-    const auto execute = [this] { prExecute(); };
-    connect(Button1, &QPushButton::clicked, this, Application::Guarded(execute));
-    connect(N2, &QAction::triggered, this, Application::Guarded(execute));
-    connect(N3, &QAction::triggered, this, Application::Guarded([this] { prSave(); }));
-    connect(N4, &QAction::triggered, this, Application::Guarded([this] { N4Click(); }));
-    connect(N5, &QAction::triggered, this, Application::Guarded([this] { N5Click(); }));
-    connect(N6, &QAction::triggered, this, Application::Guarded([this] { N6Click(); }));
-    connect(copyRows_, &QAction::triggered, this, Application::Guarded([this] { CopyRowsClick(); }));
+    Application::ConnectGuarded(startClicks_, &ClickFilter::clicked, this, &TForm1::prStart);
+    Application::ConnectGuarded(Button1, &QPushButton::clicked, this, &TForm1::prExecute);
+    Application::ConnectGuarded(N2, &QAction::triggered, this, &TForm1::prExecute);
+    Application::ConnectGuarded(N3, &QAction::triggered, this, &TForm1::prSave);
+    Application::ConnectGuarded(N4, &QAction::triggered, this, &TForm1::N4Click);
+    Application::ConnectGuarded(N5, &QAction::triggered, this, &TForm1::N5Click);
+    Application::ConnectGuarded(N6, &QAction::triggered, this, &TForm1::N6Click);
+    Application::ConnectGuarded(copyRows_, &QAction::triggered, this, &TForm1::CopyRowsClick);
 }
 
 void TForm1::FixSizeAndCenter() {
@@ -366,10 +362,4 @@ void TForm1::N6Click() {
 // The rows as ladovik-cli prints them; table names and note names are ASCII.
 void TForm1::CopyRowsClick() {
     QGuiApplication::clipboard()->setText(QString::fromLatin1(ladovik::LabelledRows(state_)));
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-    event->accept();
-    // The help and about windows may still be open: the program ends all the same.
-    QCoreApplication::exit(0);
 }

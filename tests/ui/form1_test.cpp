@@ -560,11 +560,6 @@ private slots:
         QFETCH(bool, byMenu);
         StartWork();
         Run("Am/Dm/E");
-        QWidget help; // another window open must not keep the program alive
-        form_->SetSecondaryWindows(&help, nullptr);
-        Choose("N4");
-        QVERIFY(help.isVisible());
-
         QTimer::singleShot(0, this, [this, byMenu] {
             if (byMenu) {
                 Choose("N6");
