@@ -84,7 +84,7 @@ private:
     QAction* N5 = nullptr;
     QAction* N6 = nullptr;
     QMenu* serviceMenu_ = nullptr; // "Сервис": the tools beside the described menu
-    QAction* copyRows_ = nullptr; // on the panels' own menu, and Ctrl+C
+    QAction* copyRows_ = nullptr;  // on the panels' own menu, and Ctrl+C
     QMenu* rowsMenu_ = nullptr;
 
     ClickFilter* startClicks_ = nullptr;
