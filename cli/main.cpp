@@ -102,7 +102,7 @@ void TransposeOneLine(const Options& options, Console& console, LocaleText& text
     }
     ChordState state;
     if (!Transpose(state, std::get<std::string>(bytes))) {
-        console.ReportPlain(FromUtf8(messages::ChordError));
+        console.Report(FromUtf8(messages::ChordError));
         return console.Raise(ChordError);
     }
     // Saved before anything is printed, so a reader that goes away early cannot stop the save.
@@ -116,7 +116,7 @@ void TransposeOneLine(const Options& options, Console& console, LocaleText& text
     }
     console.Print(Rows(state, options.key));
     if (saveError) {
-        console.ReportPlain(*saveError);
+        console.Report(*saveError);
         console.Raise(SaveError);
     }
 }

@@ -3,8 +3,6 @@
 
 #include "quote.h"
 
-#include "locale_text.h"
-
 #include "text_codec.h"
 
 #include <array>
@@ -65,6 +63,10 @@ std::u32string Quote(std::u32string_view text) {
         }
     }
     return out;
+}
+
+std::u32string QuoteArgument(std::string_view bytes, LocaleText& text) {
+    return U"«" + Quote(text.DecodeEscaping(bytes)) + U"»";
 }
 
 } // namespace ladovik::cli

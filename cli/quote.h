@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "locale_text.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,5 +15,9 @@ namespace ladovik::cli {
 // DecodeEscaping) and the backslash become escapes such as "\x1b", so that
 // no terminal escape sequence reaches the terminal.
 std::u32string Quote(std::u32string_view text);
+
+// An argument as typed (in the locale's charset), escaped as above and put in
+// quotation marks, so that even an empty one shows: «», «--frobnicate».
+std::u32string QuoteArgument(std::string_view bytes, LocaleText& text);
 
 } // namespace ladovik::cli

@@ -85,7 +85,7 @@ void FitToText(QLabel* label) {
 
 QLabel* MakeFittedLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
                         QPoint position) {
-    QLabel* label = window_style::MakeLabel(parent, name, text, font);
+    QLabel* label = ladovik::window_style::MakeLabel(parent, name, text, font);
     label->move(position);
     FitToText(label);
     return label;
@@ -109,8 +109,8 @@ QAction* AddCommand(QMenu* menu, const char* name, const char* caption) {
 
 } // namespace
 
-using window_style::Hue;
-using window_style::SerifFont;
+using ladovik::window_style::Hue;
+using ladovik::window_style::SerifFont;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildWindow();
@@ -130,19 +130,19 @@ void TForm1::BuildWindow() {
     setWindowTitle(QString::fromUtf8(Caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(window_style::WindowFont());
+    setFont(ladovik::window_style::WindowFont());
 
     client_ = new QWidget(this);
     client_->setObjectName("client");
     client_->setFixedSize(ClientWidth, ClientHeight);
-    window_style::PaintButtonFace(client_);
-    window_style::FollowPalette(this);
+    ladovik::window_style::PaintButtonFace(client_);
+    ladovik::window_style::FollowPalette(this);
     setCentralWidget(client_);
 }
 
 void TForm1::BuildInputRow() {
     Label1 = MakeFittedLabel(client_, "Label1", QStringLiteral("Аккорды:"), SerifFont(21), {16, 48});
-    window_style::SetTextColor(Label1, Hue::Red);
+    ladovik::window_style::SetTextColor(Label1, Hue::Red);
 
     Edit1 = new QLineEdit(client_);
     Edit1->setObjectName("Edit1");
@@ -185,7 +185,7 @@ void TForm1::BuildNoteLabels() {
         const QByteArray name = "Label" + QByteArray::number(row + 1);
         QLabel* label = MakeFittedLabel(Panel2, name.constData(), NoteCaption(row), SerifFont(21),
                                         {8, 16 + 24 * (row - 1)});
-        window_style::SetTextColor(label, Hue::Blue);
+        ladovik::window_style::SetTextColor(label, Hue::Blue);
         noteLabels_[static_cast<std::size_t>(row - 1)] = label;
     }
 }
@@ -283,7 +283,7 @@ void TForm1::ConnectHandlers() {
 void TForm1::FixSizeAndCenter() {
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     new FixedSizeKeeper(this);
-    window_style::PlaceCentred(this);
+    ladovik::window_style::PlaceCentred(this);
 }
 
 void TForm1::SetRowText(int row, const QString& text) {

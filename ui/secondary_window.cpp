@@ -10,7 +10,7 @@
 #include <QSize>
 #include <QString>
 
-namespace secondary_window {
+namespace ladovik::secondary_window {
 
 void SetUp(QDialog* window, const char* name, const QString& caption, QSize clientSize) {
     window->setObjectName(name);
@@ -21,10 +21,10 @@ void SetUp(QDialog* window, const char* name, const QString& caption, QSize clie
     window->setModal(false);
     window->setFixedSize(clientSize);
     new FixedSizeKeeper(window);
-    window_style::PaintButtonFace(window);
-    window_style::FollowPalette(window);
+    ladovik::window_style::PaintButtonFace(window);
+    ladovik::window_style::FollowPalette(window);
     // Placed once: a window the user has moved comes back where it was left.
-    window_style::PlaceCentred(window);
+    ladovik::window_style::PlaceCentred(window);
 }
 
-} // namespace secondary_window
+} // namespace ladovik::secondary_window

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace window_style {
+namespace ladovik::window_style {
 
 namespace {
 
@@ -168,4 +168,4 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-} // namespace window_style
+} // namespace ladovik::window_style

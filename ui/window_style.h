@@ -16,7 +16,7 @@ class QWidget;
 
 // How every window looks: its faces and sizes, the button-face background, the
 // two text colours and where a window opens.
-namespace window_style {
+namespace ladovik::window_style {
 
 // Gives the Windows face names used below the Linux faces that match them.
 // Once, before the first window.
@@ -60,4 +60,4 @@ void PlaceCentred(QWidget* window);
 // never reaches the panel below; a screen reader reads its text.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font);
 
-} // namespace window_style
+} // namespace ladovik::window_style

@@ -33,7 +33,7 @@ private:
         }
         return name == "AboutBox" ? static_cast<QWidget*>(help_.get()) : about_.get();
     }
-    QString FirstRow() { return ui_test::Find<QLabel>(form_.get(), "qwe")->text(); }
+    QString FirstRow() { return ladovik::ui_test::Find<QLabel>(form_.get(), "qwe")->text(); }
 
 private slots:
     void initTestCase() {
@@ -45,7 +45,7 @@ private slots:
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         form_->prStart();
-        ui_test::Find<QLineEdit>(form_.get(), "Edit1")->setText("Am/Dm/E");
+        ladovik::ui_test::Find<QLineEdit>(form_.get(), "Edit1")->setText("Am/Dm/E");
         form_->prExecute();
         QCOMPARE(FirstRow(), "Am/Dm/E");
         form_->N4Click();

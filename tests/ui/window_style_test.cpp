@@ -60,8 +60,8 @@ class WindowStyleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui_test::HideOffscreenNotices(); }
-    void cleanupTestCase() { ui_test::RestoreMessageHandler(); }
+    void initTestCase() { ladovik::ui_test::HideOffscreenNotices(); }
+    void cleanupTestCase() { ladovik::ui_test::RestoreMessageHandler(); }
     void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
 
     void colouredTextsStayReadable_data() {
@@ -86,12 +86,14 @@ private slots:
         TAboutBox help;
         QApplication::setPalette(palette);
         QCoreApplication::sendPostedEvents(); // the windows hear of it through the event loop
-        QCOMPARE(BackgroundOf(ui_test::Find<QLabel>(&form, "Label1")), palette.color(QPalette::Button));
-        QCOMPARE(BackgroundOf(ui_test::Find<QLabel>(&about, "Label4")), palette.color(QPalette::Button));
-        const auto* memo = ui_test::Find<QPlainTextEdit>(&help, "Memo1");
+        QCOMPARE(BackgroundOf(ladovik::ui_test::Find<QLabel>(&form, "Label1")),
+                 palette.color(QPalette::Button));
+        QCOMPARE(BackgroundOf(ladovik::ui_test::Find<QLabel>(&about, "Label4")),
+                 palette.color(QPalette::Button));
+        const auto* memo = ladovik::ui_test::Find<QPlainTextEdit>(&help, "Memo1");
         QCOMPARE(memo->palette().color(QPalette::Base),
                  QApplication::palette("QMenu").color(QPalette::Window));
-        QCOMPARE(ui_test::Find<QLabel>(&about, "Label4")->palette().color(QPalette::WindowText),
+        QCOMPARE(ladovik::ui_test::Find<QLabel>(&about, "Label4")->palette().color(QPalette::WindowText),
                  palette.color(QPalette::WindowText));
         struct Coloured {
             const QWidget* window;
@@ -104,7 +106,7 @@ private slots:
             texts.push_back({&form, QString("Label%1").arg(note), Qt::blue});
         }
         for (const Coloured& text : texts) {
-            const auto* label = ui_test::Find<QLabel>(text.window, text.name);
+            const auto* label = ladovik::ui_test::Find<QLabel>(text.window, text.name);
             const QColor shown = label->palette().color(label->foregroundRole());
             const double contrast = Contrast(shown, BackgroundOf(label));
             QVERIFY2(contrast >= 3.0, qPrintable(QString("%1 %2 on %3: %4:1")
@@ -136,7 +138,7 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(QRect, available);
         QFETCH(QPoint, topLeft);
-        QCOMPARE(window_style::CentredPosition(window, available), topLeft);
+        QCOMPARE(ladovik::window_style::CentredPosition(window, available), topLeft);
     }
 };
 
