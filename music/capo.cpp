@@ -19,8 +19,8 @@ int Wrapped(int noteIndex) {
 } // namespace
 
 std::string_view ChordName(ChordMatch chord) {
-    const auto index = static_cast<std::size_t>(chord.NoteIndex - 1);
-    return chord.Minor ? MinorChordNames[index] : MajorChordNames[index];
+    const auto index = static_cast<std::size_t>(chord.noteIndex - 1);
+    return chord.minor ? MinorChordNames[index] : MajorChordNames[index];
 }
 
 std::string ProgressionText(const Progression& progression) {
@@ -42,7 +42,7 @@ std::optional<Progression> TypedProgression(const ChordState& state) {
     if (!first) {
         return std::nullopt;
     }
-    const std::string_view row = state.ResultRows[first->NoteIndex];
+    const std::string_view row = state.ResultRows[first->noteIndex];
     Progression progression;
     std::size_t start = 0;
     while (start <= row.size()) {
@@ -65,7 +65,7 @@ Progression Moved(const Progression& progression, int semitones) {
     Progression moved;
     moved.reserve(progression.size());
     for (const ChordMatch& chord : progression) {
-        moved.push_back({Wrapped(chord.NoteIndex + semitones % NoteCount), chord.Minor});
+        moved.push_back({Wrapped(chord.noteIndex + semitones % NoteCount), chord.minor});
     }
     return moved;
 }
@@ -78,15 +78,15 @@ std::array<CapoPosition, CapoPositions> CapoTable(const Progression& sounding) {
     std::array<CapoPosition, CapoPositions> table;
     for (int fret = 0; fret < CapoPositions; ++fret) {
         CapoPosition& position = table[static_cast<std::size_t>(fret)];
-        position.Fret = fret;
-        position.Shapes = Moved(sounding, -fret);
-        position.Barres = BarreCount(position.Shapes);
+        position.fret = fret;
+        position.shapes = Moved(sounding, -fret);
+        position.barres = BarreCount(position.shapes);
     }
     const int fewest = std::min_element(table.begin(), table.end(), [](const auto& a, const auto& b) {
-                           return a.Barres < b.Barres;
-                       })->Barres;
+                           return a.barres < b.barres;
+                       })->barres;
     for (CapoPosition& position : table) {
-        position.Easiest = position.Barres == fewest;
+        position.easiest = position.barres == fewest;
     }
     return table;
 }
@@ -96,13 +96,13 @@ KeyChoice FewestBarreKeys(const Progression& progression) {
     if (progression.empty()) {
         return choice;
     }
-    choice.Barres = BarreCount(progression) + 1;
+    choice.barres = BarreCount(progression) + 1;
     for (int key = 1; key <= NoteCount; ++key) {
-        const int barres = BarreCount(Moved(progression, key - progression.front().NoteIndex));
-        if (barres < choice.Barres) {
+        const int barres = BarreCount(Moved(progression, key - progression.front().noteIndex));
+        if (barres < choice.barres) {
             choice = {{key}, barres};
-        } else if (barres == choice.Barres) {
-            choice.Keys.push_back(key);
+        } else if (barres == choice.barres) {
+            choice.keys.push_back(key);
         }
     }
     return choice;

@@ -40,10 +40,10 @@ Progression Moved(const Progression& progression, int semitones);
 int BarreCount(const Progression& progression);
 
 struct CapoPosition {
-    int Fret = 0;
-    Progression Shapes; // the progression moved down by Fret
-    int Barres = 0;
-    bool Easiest = false; // no fret needs fewer barres
+    int fret = 0;
+    Progression shapes; // the progression moved down by `fret`
+    int barres = 0;
+    bool easiest = false; // no fret needs fewer barres
 };
 
 std::array<CapoPosition, CapoPositions> CapoTable(const Progression& sounding);
@@ -51,8 +51,8 @@ std::array<CapoPosition, CapoPositions> CapoTable(const Progression& sounding);
 // For a singer free to choose the key: the keys, by note index of the row's
 // first chord, whose row needs the fewest barres without a capo.
 struct KeyChoice {
-    std::vector<int> Keys; // rising from A
-    int Barres = 0;
+    std::vector<int> keys; // rising from A
+    int barres = 0;
 };
 KeyChoice FewestBarreKeys(const Progression& progression);
 

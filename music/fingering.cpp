@@ -49,11 +49,11 @@ constexpr std::array<Fingering, NoteCount> Minor{{
 } // namespace
 
 const Fingering& StandardFingering(ChordMatch chord) {
-    return (chord.Minor ? Minor : Major)[static_cast<std::size_t>(chord.NoteIndex - 1)];
+    return (chord.minor ? Minor : Major)[static_cast<std::size_t>(chord.noteIndex - 1)];
 }
 
 bool NeedsBarre(ChordMatch chord) {
-    return StandardFingering(chord).Barre.has_value();
+    return StandardFingering(chord).barre.has_value();
 }
 
 } // namespace ladovik::music

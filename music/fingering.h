@@ -23,17 +23,17 @@ inline constexpr std::array<std::string_view, StringCount> StringNames{"E", "A",
 // One finger laid across several strings at one fret. Strings are indexes
 // into Fingering::Frets: 0 is the sixth string, 5 the first.
 struct BarreSpan {
-    int Fret = 0;
-    int FromString = 0;
-    int ToString = 0;
+    int fret = 0;
+    int fromString = 0;
+    int toString = 0;
 };
 
 struct Fingering {
     // Sixth string first: MutedString, 0 for an open string, or the fret pressed.
-    std::array<int, StringCount> Frets{};
-    std::optional<BarreSpan> Barre;
+    std::array<int, StringCount> frets{};
+    std::optional<BarreSpan> barre;
     // The first fret in the diagram's window; 1 means the window starts at the nut.
-    int BaseFret = 1;
+    int baseFret = 1;
 };
 
 // The common first-position or barre shape of the chord.

@@ -58,6 +58,6 @@ private:
 
 } // namespace
 
-void AddCapoCommand(TForm1& form) {
+void ladovik::AddCapoCommand(TForm1& form) {
     new CapoCommand(form);
 }

@@ -7,4 +7,8 @@ class TForm1;
 
 // "Каподастр…" in the window's "Сервис" menu: enabled by the first successful
 // run, it opens the capo window, which follows every later run.
+namespace ladovik {
+
 void AddCapoCommand(TForm1& form);
+
+} // namespace ladovik

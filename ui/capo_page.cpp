@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace capo_page {
+namespace ladovik::capo_page {
 
 namespace {
 
@@ -45,15 +45,15 @@ QString SoundingText(const ladovik::music::Progression& sounding) {
 }
 
 QString FretHeading(const CapoPosition& position) {
-    return QStringLiteral("Лад %1: %2").arg(position.Fret).arg(Chords(position.Shapes));
+    return QStringLiteral("Лад %1: %2").arg(position.fret).arg(Chords(position.shapes));
 }
 
 QString KeyNote(const ladovik::music::Progression& sounding) {
     const auto choice = ladovik::music::FewestBarreKeys(sounding);
     return QStringLiteral("Если можно петь в другой тональности: меньше всего баррэ (%1) в %2 %3.")
-        .arg(choice.Barres)
-        .arg(choice.Keys.size() == 1 ? QStringLiteral("строке") : QStringLiteral("строках"))
-        .arg(Keys(choice.Keys));
+        .arg(choice.barres)
+        .arg(choice.keys.size() == 1 ? QStringLiteral("строке") : QStringLiteral("строках"))
+        .arg(Keys(choice.keys));
 }
 
 QString CountRule() {
@@ -71,17 +71,19 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
     double y = page.top();
     auto line = [&](const QFont& font, const QString& text, double spacing) {
         painter.setFont(font);
-        const double height = page_text::LineHeight(font, painter);
+        const double height = ladovik::page_text::LineHeight(font, painter);
         painter.drawText(QRectF(page.left(), y, page.width(), height), Qt::AlignLeft | Qt::AlignVCenter,
                          text);
         y += height * spacing;
     };
-    line(page_text::PageFont(18, true), QStringLiteral("Каподастр"), 1.4);
+    line(ladovik::page_text::PageFont(18, true), QStringLiteral("Каподастр"), 1.4);
     const QString sounding = SoundingText(content.sounding);
-    line(page_text::Fitting(page_text::PageFont(13, true), {sounding}, page.width(), painter), sounding, 1.5);
+    line(ladovik::page_text::Fitting(ladovik::page_text::PageFont(13, true), {sounding}, page.width(),
+                                     painter),
+         sounding, 1.5);
 
     // The table as the window has it: fret, barres, mark, and the shapes in what is left.
-    QFont cellFont = page_text::PageFont(12);
+    QFont cellFont = ladovik::page_text::PageFont(12);
     const QFontMetricsF metrics(cellFont, painter.device());
     const double fretWidth = metrics.horizontalAdvance(QStringLiteral("Лад  "));
     const double barreWidth = metrics.horizontalAdvance(QStringLiteral("Баррэ  "));
@@ -89,12 +91,12 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
     const double shapesWidth = page.width() - fretWidth - barreWidth - markWidth;
     QStringList shapes;
     for (const CapoPosition& position : table) {
-        shapes << Chords(position.Shapes);
+        shapes << Chords(position.shapes);
     }
-    cellFont = page_text::Fitting(cellFont, shapes, shapesWidth, painter);
+    cellFont = ladovik::page_text::Fitting(cellFont, shapes, shapesWidth, painter);
     QFont headFont = cellFont;
     headFont.setBold(true);
-    const double rowHeight = page_text::LineHeight(cellFont, painter) * 1.2;
+    const double rowHeight = ladovik::page_text::LineHeight(cellFont, painter) * 1.2;
     auto row = [&](const QFont& font, const QStringList& cells) {
         painter.setFont(font);
         const double widths[] = {fretWidth, barreWidth, markWidth, shapesWidth};
@@ -108,22 +110,24 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
     row(headFont, {QStringLiteral("Лад"), QStringLiteral("Баррэ"), QString(), QStringLiteral("Аккорды")});
     for (const CapoPosition& position : table) {
         QFont font = cellFont;
-        font.setBold(position.Easiest);
-        row(font, {QString::number(position.Fret), QString::number(position.Barres),
-                   position.Easiest ? EasiestMark() : QString(), Chords(position.Shapes)});
+        font.setBold(position.easiest);
+        row(font, {QString::number(position.fret), QString::number(position.barres),
+                   position.easiest ? EasiestMark() : QString(), Chords(position.shapes)});
     }
     y += rowHeight * 0.5;
-    const QFont noteFont = page_text::PageFont(11);
+    const QFont noteFont = ladovik::page_text::PageFont(11);
     for (const QString& note : {CountRule(), KeyNote(content.sounding)}) {
-        line(page_text::Fitting(noteFont, {note}, page.width(), painter), note, 1.3);
+        line(ladovik::page_text::Fitting(noteFont, {note}, page.width(), painter), note, 1.3);
     }
     y += rowHeight * 0.5;
 
     // The chosen fret's diagrams, each chord once, as large as the rest of the page allows.
     const CapoPosition& chosen = table[static_cast<std::size_t>(std::clamp(content.fret, 0, 11))];
     const QString heading = QStringLiteral("Аппликатуры. ") + FretHeading(chosen);
-    line(page_text::Fitting(page_text::PageFont(13, true), {heading}, page.width(), painter), heading, 1.3);
-    const auto chords = ladovik::music::DistinctChords(chosen.Shapes);
+    line(
+        ladovik::page_text::Fitting(ladovik::page_text::PageFont(13, true), {heading}, page.width(), painter),
+        heading, 1.3);
+    const auto chords = ladovik::music::DistinctChords(chosen.shapes);
     const int rows = (static_cast<int>(chords.size()) + DiagramColumns - 1) / DiagramColumns;
     const double cellWidth = page.width() / DiagramColumns;
     const double cellHeight = std::min(cellWidth * 1.375, (page.bottom() - y) / std::max(rows, 1));
@@ -131,11 +135,11 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
     for (std::size_t i = 0; i < chords.size(); ++i) {
         const double x = page.left() + cellWidth * static_cast<double>(i % DiagramColumns);
         const double top = y + cellHeight * static_cast<double>(i / DiagramColumns);
-        chord_diagram::Paint(painter,
-                             QRectF(x + (cellWidth - width) / 2, top, width * 0.92, width * 1.375 * 0.92),
-                             chords[i], Qt::black, Qt::white);
+        ladovik::chord_diagram::Paint(
+            painter, QRectF(x + (cellWidth - width) / 2, top, width * 0.92, width * 1.375 * 0.92), chords[i],
+            Qt::black, Qt::white);
     }
     painter.restore();
 }
 
-} // namespace capo_page
+} // namespace ladovik::capo_page

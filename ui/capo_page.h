@@ -11,7 +11,7 @@
 class QPainter;
 
 // The capo table as the window and its printed page say it.
-namespace capo_page {
+namespace ladovik::capo_page {
 
 struct Content {
     ladovik::music::Progression sounding;
@@ -30,4 +30,4 @@ QString EasiestMark();
 // The table, the notes and the diagrams of the chosen fret, on one page.
 void Paint(QPainter& painter, const QRectF& page, const Content& content);
 
-} // namespace capo_page
+} // namespace ladovik::capo_page

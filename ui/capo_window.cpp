@@ -61,8 +61,9 @@ void CapoWindow::BuildWindow() {
                    Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setModal(false);
-    window_style::PaintButtonFace(this);
-    window_style::FollowPalette(this);
+    // Open or not, it never keeps the program alive once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    ladovik::window_style::PaintButtonFace(this);
 
     soundingLabel_ = new QLabel(this);
     soundingLabel_->setObjectName("SoundingLabel");
@@ -101,7 +102,7 @@ void CapoWindow::BuildTable() {
 }
 
 void CapoWindow::BuildNotes() {
-    countRule_ = new QLabel(capo_page::CountRule(), this);
+    countRule_ = new QLabel(ladovik::capo_page::CountRule(), this);
     countRule_->setObjectName("CountRule");
     keyNote_ = new QLabel(this);
     keyNote_->setObjectName("KeyNote");
@@ -130,7 +131,7 @@ void CapoWindow::BuildDiagrams() {
     diagramsArea_->setWidgetResizable(true);
     diagramsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     diagramsArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    const QSize diagram = chord_diagram::Widget({1, false}).sizeHint();
+    const QSize diagram = ladovik::chord_diagram::Widget({1, false}).sizeHint();
     const int spacing = diagramsGrid_->spacing() < 0 ? 6 : diagramsGrid_->spacing();
     const QMargins margins = diagramsGrid_->contentsMargins();
     diagramsArea_->setFixedSize((diagram.width() + spacing) * DiagramColumns + margins.left() +
@@ -194,7 +195,7 @@ void CapoWindow::LayOut() {
 
     adjustSize();
     new FixedSizeKeeper(this);
-    window_style::PlaceCentred(this);
+    ladovik::window_style::PlaceCentred(this);
 }
 
 void CapoWindow::ConnectHandlers() {
@@ -207,25 +208,26 @@ void CapoWindow::ConnectHandlers() {
 
 void CapoWindow::ShowProgression(const ladovik::music::Progression& sounding) {
     sounding_ = sounding;
-    soundingLabel_->setText(capo_page::SoundingText(sounding));
+    soundingLabel_->setText(ladovik::capo_page::SoundingText(sounding));
     soundingLabel_->setAccessibleName(soundingLabel_->text());
-    keyNote_->setText(capo_page::KeyNote(sounding));
+    keyNote_->setText(ladovik::capo_page::KeyNote(sounding));
     keyNote_->setAccessibleName(keyNote_->text());
     countRule_->setAccessibleName(countRule_->text());
 
     const auto positions = ladovik::music::CapoTable(sounding);
     int easiest = -1;
     for (const CapoPosition& position : positions) {
-        const int row = position.Fret;
-        table_->setItem(row, FretColumn, Cell(QString::number(position.Fret), position.Easiest));
+        const int row = position.fret;
+        table_->setItem(row, FretColumn, Cell(QString::number(position.fret), position.easiest));
         QTableWidgetItem* shapes =
-            Cell(QString::fromLatin1(ladovik::music::ProgressionText(position.Shapes)), position.Easiest);
+            Cell(QString::fromLatin1(ladovik::music::ProgressionText(position.shapes)), position.easiest);
         shapes->setToolTip(shapes->text());
         table_->setItem(row, ShapesColumn, shapes);
-        table_->setItem(row, BarresColumn, Cell(QString::number(position.Barres), position.Easiest));
-        table_->setItem(row, MarkColumn,
-                        Cell(position.Easiest ? capo_page::EasiestMark() : QString(), position.Easiest));
-        if (position.Easiest && easiest < 0) {
+        table_->setItem(row, BarresColumn, Cell(QString::number(position.barres), position.easiest));
+        table_->setItem(
+            row, MarkColumn,
+            Cell(position.easiest ? ladovik::capo_page::EasiestMark() : QString(), position.easiest));
+        if (position.easiest && easiest < 0) {
             easiest = row;
         }
     }
@@ -248,25 +250,26 @@ void CapoWindow::ShowDiagrams(int fret) {
     }
     const auto positions = ladovik::music::CapoTable(sounding_);
     const CapoPosition& position = positions[static_cast<std::size_t>(fret)];
-    diagramsLabel_->setText(QStringLiteral("&Аппликатуры. ") + capo_page::FretHeading(position));
-    diagramsArea_->setAccessibleDescription(capo_page::FretHeading(position));
-    const auto chords = ladovik::music::DistinctChords(position.Shapes);
+    diagramsLabel_->setText(QStringLiteral("&Аппликатуры. ") + ladovik::capo_page::FretHeading(position));
+    diagramsArea_->setAccessibleDescription(ladovik::capo_page::FretHeading(position));
+    const auto chords = ladovik::music::DistinctChords(position.shapes);
     for (std::size_t i = 0; i < chords.size(); ++i) {
-        diagramsGrid_->addWidget(new chord_diagram::Widget(chords[i], diagrams_),
+        diagramsGrid_->addWidget(new ladovik::chord_diagram::Widget(chords[i], diagrams_),
                                  static_cast<int>(i) / DiagramColumns, static_cast<int>(i) % DiagramColumns);
     }
 }
 
 void CapoWindow::PrintClick() {
-    const capo_page::Content content{sounding_, ChosenFret()};
-    page_output::Print(this, windowTitle(), [content](QPainter& painter, const QRectF& page) {
-        capo_page::Paint(painter, page, content);
+    const ladovik::capo_page::Content content{sounding_, ChosenFret()};
+    ladovik::page_output::Print(this, windowTitle(), [content](QPainter& painter, const QRectF& page) {
+        ladovik::capo_page::Paint(painter, page, content);
     });
 }
 
 void CapoWindow::PdfClick() {
-    const capo_page::Content content{sounding_, ChosenFret()};
-    page_output::SavePdf(
-        this, QStringLiteral("Каподастр.pdf"), windowTitle(),
-        [content](QPainter& painter, const QRectF& page) { capo_page::Paint(painter, page, content); });
+    const ladovik::capo_page::Content content{sounding_, ChosenFret()};
+    ladovik::page_output::SavePdf(this, QStringLiteral("Каподастр.pdf"), windowTitle(),
+                                  [content](QPainter& painter, const QRectF& page) {
+                                      ladovik::capo_page::Paint(painter, page, content);
+                                  });
 }

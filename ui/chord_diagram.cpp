@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace chord_diagram {
+namespace ladovik::chord_diagram {
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr double LeftShare = 0.22;
 constexpr double RightShare = 0.08;
 
 int FretAt(const ladovik::music::Fingering& fingering, int string) {
-    return fingering.Frets[static_cast<std::size_t>(string)];
+    return fingering.frets[static_cast<std::size_t>(string)];
 }
 
 } // namespace
@@ -101,20 +101,20 @@ void Paint(QPainter& painter, const QRectF& area, ladovik::ChordMatch chord, con
                          QPointF(layout.StringX(string), layout.FretLineY(DiagramFrets)));
     }
     for (int fret = 0; fret <= DiagramFrets; ++fret) {
-        const bool nut = fret == 0 && fingering.BaseFret == 1;
+        const bool nut = fret == 0 && fingering.baseFret == 1;
         painter.setPen(QPen(ink, nut ? line * 4 : line, Qt::SolidLine, Qt::FlatCap));
         const double y = layout.FretLineY(fret) - (nut ? line * 1.5 : 0);
         painter.drawLine(QPointF(layout.StringX(0) - line / 2, y),
                          QPointF(layout.StringX(StringCount - 1) + line / 2, y));
     }
-    if (fingering.BaseFret > 1) {
+    if (fingering.baseFret > 1) {
         QFont numberFont = painter.font();
         numberFont.setBold(false);
         numberFont.setPixelSize(std::max(6, static_cast<int>(layout.BaseFretRect().height() * 0.6)));
         painter.setFont(numberFont);
         painter.setPen(ink);
         painter.drawText(layout.BaseFretRect(), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(fingering.BaseFret));
+                         QString::number(fingering.baseFret));
     }
 
     // Open and muted strings above the grid.
@@ -135,20 +135,20 @@ void Paint(QPainter& painter, const QRectF& area, ladovik::ChordMatch chord, con
     // The barre, then the dots of every string it does not hold down.
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
-    if (const auto& barre = fingering.Barre) {
-        const int windowFret = barre->Fret - fingering.BaseFret + 1;
-        const QPointF from = layout.DotCenter(barre->FromString, windowFret);
-        const QPointF to = layout.DotCenter(barre->ToString, windowFret);
+    if (const auto& barre = fingering.barre) {
+        const int windowFret = barre->fret - fingering.baseFret + 1;
+        const QPointF from = layout.DotCenter(barre->fromString, windowFret);
+        const QPointF to = layout.DotCenter(barre->toString, windowFret);
         painter.drawRoundedRect(
             QRectF(from.x() - radius, from.y() - radius, to.x() - from.x() + 2 * radius, 2 * radius), radius,
             radius);
     }
     for (int string = 0; string < StringCount; ++string) {
         const int fret = FretAt(fingering, string);
-        const bool underBarre = fingering.Barre && fret == fingering.Barre->Fret &&
-                                string >= fingering.Barre->FromString && string <= fingering.Barre->ToString;
+        const bool underBarre = fingering.barre && fret == fingering.barre->fret &&
+                                string >= fingering.barre->fromString && string <= fingering.barre->toString;
         if (fret > 0 && !underBarre) {
-            painter.drawEllipse(layout.DotCenter(string, fret - fingering.BaseFret + 1), radius, radius);
+            painter.drawEllipse(layout.DotCenter(string, fret - fingering.baseFret + 1), radius, radius);
         }
     }
     painter.restore();
@@ -157,12 +157,12 @@ void Paint(QPainter& painter, const QRectF& area, ladovik::ChordMatch chord, con
 QString Description(ladovik::ChordMatch chord) {
     const auto& fingering = ladovik::music::StandardFingering(chord);
     QStringList frets;
-    for (const int fret : fingering.Frets) {
+    for (const int fret : fingering.frets) {
         frets << (fret == ladovik::music::MutedString ? QStringLiteral("x") : QString::number(fret));
     }
     QString text = QStringLiteral("Лады от шестой струны к первой: ") + frets.join(' ');
-    if (const auto& barre = fingering.Barre) {
-        text += QStringLiteral(", баррэ на %1-м ладу").arg(barre->Fret);
+    if (const auto& barre = fingering.barre) {
+        text += QStringLiteral(", баррэ на %1-м ладу").arg(barre->fret);
     }
     return text;
 }
@@ -184,4 +184,4 @@ void Widget::paintEvent(QPaintEvent*) {
     Paint(painter, rect(), chord_, palette().color(QPalette::Text), palette().color(QPalette::Base));
 }
 
-} // namespace chord_diagram
+} // namespace ladovik::chord_diagram

@@ -15,7 +15,7 @@ class QPainter;
 // A guitar chord diagram drawn from the fingering table: the chord's name, the
 // six strings (the sixth on the left), the window of frets with the nut or the
 // base fret's number, open "o" and muted "x" strings above it, dots and the barre.
-namespace chord_diagram {
+namespace ladovik::chord_diagram {
 
 // Where the parts of a diagram lie in `area`.
 class Layout {
@@ -65,4 +65,4 @@ private:
     ladovik::ChordMatch chord_;
 };
 
-} // namespace chord_diagram
+} // namespace ladovik::chord_diagram

@@ -15,7 +15,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 
-namespace page_output {
+namespace ladovik::page_output {
 
 namespace {
 
@@ -119,4 +119,4 @@ void Print(QWidget* parent, const QString& title, const PagePainter& paint) {
     }
 }
 
-} // namespace page_output
+} // namespace ladovik::page_output

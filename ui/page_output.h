@@ -14,7 +14,7 @@ class QWidget;
 
 // One page to paper or to a PDF file: the printer's or the PDF's page, A4 with
 // margins of 20 mm, painted by the same function for both.
-namespace page_output {
+namespace ladovik::page_output {
 
 // Paints the page within `page`, in the device's pixels.
 using PagePainter = std::function<void(QPainter& painter, const QRectF& page)>;
@@ -33,4 +33,4 @@ void SavePdf(QWidget* parent, const QString& suggestedName, const QString& title
 // The system's print dialog, then the page on the printer chosen there.
 void Print(QWidget* parent, const QString& title, const PagePainter& paint);
 
-} // namespace page_output
+} // namespace ladovik::page_output

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace page_text {
+namespace ladovik::page_text {
 
 namespace {
 
@@ -41,4 +41,4 @@ double LineHeight(const QFont& font, const QPainter& painter) {
     return QFontMetricsF(font, painter.device()).lineSpacing();
 }
 
-} // namespace page_text
+} // namespace ladovik::page_text

@@ -9,7 +9,7 @@
 class QPainter;
 
 // What the printed pages share: their faces, and text that must fit a width.
-namespace page_text {
+namespace ladovik::page_text {
 
 // "Times New Roman" (Liberation Serif on Linux) in points, for paper.
 QFont PageFont(double points, bool bold = false);
@@ -21,4 +21,4 @@ QFont Fitting(const QFont& font, const QStringList& texts, double width, const Q
 // The height of a line of `font` on the painter's device.
 double LineHeight(const QFont& font, const QPainter& painter);
 
-} // namespace page_text
+} // namespace ladovik::page_text

@@ -31,35 +31,35 @@ public:
         }
         connect(&form, &TForm1::executed, this, [this] { Executed(); });
         connect(print_, &QAction::triggered, this, Application::Guarded([this] {
-                    page_output::Print(&form_, QString::fromUtf8(PageTitle), Painter());
+                    ladovik::page_output::Print(&form_, QString::fromUtf8(PageTitle), Painter());
                 }));
         connect(pdf_, &QAction::triggered, this, Application::Guarded([this] {
-                    page_output::SavePdf(&form_, QStringLiteral("Аккорды.pdf"), QString::fromUtf8(PageTitle),
-                                         Painter());
+                    ladovik::page_output::SavePdf(&form_, QStringLiteral("Аккорды.pdf"),
+                                                  QString::fromUtf8(PageTitle), Painter());
                 }));
     }
 
 private:
     void Executed() {
-        content_ = rows_page::FromState(form_.State());
+        content_ = ladovik::rows_page::FromState(form_.State());
         print_->setEnabled(true);
         pdf_->setEnabled(true);
     }
 
-    page_output::PagePainter Painter() const {
+    ladovik::page_output::PagePainter Painter() const {
         return [content = content_](QPainter& painter, const QRectF& page) {
-            rows_page::Paint(painter, page, content);
+            ladovik::rows_page::Paint(painter, page, content);
         };
     }
 
     TForm1& form_;
     QAction* print_ = nullptr;
     QAction* pdf_ = nullptr;
-    rows_page::Content content_;
+    ladovik::rows_page::Content content_;
 };
 
 } // namespace
 
-void AddPrintCommands(TForm1& form) {
+void ladovik::AddPrintCommands(TForm1& form) {
     new PrintCommands(form);
 }

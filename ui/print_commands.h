@@ -8,4 +8,8 @@ class TForm1;
 // "Печать…" (Ctrl+P) and "Сохранить PDF…" in the window's "Сервис" menu,
 // after a separator: the line and its twelve rows on one page. Disabled, like
 // "Сохранить", until the first successful run.
+namespace ladovik {
+
 void AddPrintCommands(TForm1& form);
+
+} // namespace ladovik

@@ -10,7 +10,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-namespace rows_page {
+namespace ladovik::rows_page {
 
 namespace {
 
@@ -39,31 +39,32 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
     painter.setPen(Qt::black);
     double y = page.top();
 
-    const QFont titleFont = page_text::PageFont(18, true);
+    const QFont titleFont = ladovik::page_text::PageFont(18, true);
     painter.setFont(titleFont);
-    const double titleHeight = page_text::LineHeight(titleFont, painter);
+    const double titleHeight = ladovik::page_text::LineHeight(titleFont, painter);
     painter.drawText(QRectF(page.left(), y, page.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromUtf8(Title));
     y += titleHeight * 1.5;
 
     const QString line = QString::fromUtf8(LineCaption) + content.line;
-    const QFont lineFont = page_text::Fitting(page_text::PageFont(13, true), {line}, page.width(), painter);
+    const QFont lineFont =
+        ladovik::page_text::Fitting(ladovik::page_text::PageFont(13, true), {line}, page.width(), painter);
     painter.setFont(lineFont);
-    const double lineHeight = page_text::LineHeight(lineFont, painter);
+    const double lineHeight = ladovik::page_text::LineHeight(lineFont, painter);
     painter.drawText(QRectF(page.left(), y, page.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      line);
     y += lineHeight * 1.5;
 
     // The notes right-aligned in their column, so the colons stand one under another.
-    QFont rowFont = page_text::PageFont(13);
+    QFont rowFont = ladovik::page_text::PageFont(13);
     const QFontMetricsF noteMetrics(rowFont, painter.device());
     const double noteWidth = noteMetrics.horizontalAdvance(QStringLiteral("G#:"));
     const double gap = noteMetrics.horizontalAdvance(QStringLiteral("  "));
     const double rowLeft = page.left() + noteWidth + gap;
-    rowFont = page_text::Fitting(rowFont, QStringList(content.rows.begin(), content.rows.end()),
-                                 page.right() - rowLeft, painter);
+    rowFont = ladovik::page_text::Fitting(rowFont, QStringList(content.rows.begin(), content.rows.end()),
+                                          page.right() - rowLeft, painter);
     painter.setFont(rowFont);
-    const double rowHeight = page_text::LineHeight(rowFont, painter) * 1.25;
+    const double rowHeight = ladovik::page_text::LineHeight(rowFont, painter) * 1.25;
     for (int note = 1; note <= ladovik::NoteCount; ++note) {
         painter.drawText(QRectF(page.left(), y, noteWidth, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
                          NoteLabel(note));
@@ -74,4 +75,4 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
     painter.restore();
 }
 
-} // namespace rows_page
+} // namespace ladovik::rows_page

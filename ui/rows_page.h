@@ -14,7 +14,7 @@ class QPainter;
 
 // The printed page of a run: the line and its twelve rows, each after its
 // note, the notes in one column.
-namespace rows_page {
+namespace ladovik::rows_page {
 
 struct Content {
     QString line; // the progression as typed, up to the full stop
@@ -27,4 +27,4 @@ Content FromState(const ladovik::ChordState& state);
 // On one page, whatever the length of the rows: a long row gets a smaller face.
 void Paint(QPainter& painter, const QRectF& page, const Content& content);
 
-} // namespace rows_page
+} // namespace ladovik::rows_page

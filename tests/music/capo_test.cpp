@@ -51,13 +51,13 @@ TEST_P(CapoTableTest, ShapesAreTheRowsBelowTheSoundingKey) {
     const ChordState state = Transposed(GetParam().line);
     const auto sounding = TypedProgression(state);
     ASSERT_TRUE(sounding);
-    const int key = sounding->front().NoteIndex;
+    const int key = sounding->front().noteIndex;
     EXPECT_EQ(ProgressionText(*sounding), state.ResultRows[key]);
     const auto table = CapoTable(*sounding);
     for (int fret = 0; fret < CapoPositions; ++fret) {
         const int row = (key - 1 - fret + 12) % 12 + 1;
-        EXPECT_EQ(table[static_cast<std::size_t>(fret)].Fret, fret);
-        EXPECT_EQ(ProgressionText(table[static_cast<std::size_t>(fret)].Shapes), state.ResultRows[row])
+        EXPECT_EQ(table[static_cast<std::size_t>(fret)].fret, fret);
+        EXPECT_EQ(ProgressionText(table[static_cast<std::size_t>(fret)].shapes), state.ResultRows[row])
             << "fret " << fret;
     }
 }
@@ -68,9 +68,9 @@ TEST_P(CapoTableTest, CountsBarresAndMarksTheEasiest) {
     std::vector<int> barres;
     std::vector<int> easiest;
     for (const CapoPosition& position : CapoTable(*sounding)) {
-        barres.push_back(position.Barres);
-        if (position.Easiest) {
-            easiest.push_back(position.Fret);
+        barres.push_back(position.barres);
+        if (position.easiest) {
+            easiest.push_back(position.fret);
         }
     }
     EXPECT_EQ(barres, GetParam().barres);
@@ -81,8 +81,8 @@ TEST_P(CapoTableTest, NamesTheKeysWithFewestBarres) {
     const auto sounding = TypedProgression(Transposed(GetParam().line));
     ASSERT_TRUE(sounding);
     const KeyChoice choice = FewestBarreKeys(*sounding);
-    EXPECT_EQ(choice.Keys, GetParam().easiestKeys);
-    EXPECT_EQ(choice.Barres, GetParam().keyBarres);
+    EXPECT_EQ(choice.keys, GetParam().easiestKeys);
+    EXPECT_EQ(choice.barres, GetParam().keyBarres);
 }
 
 std::string CaseName(const testing::TestParamInfo<CapoCase>& row) {

@@ -35,12 +35,12 @@ class FingeringTest : public testing::TestWithParam<ChordMatch> {};
 TEST_P(FingeringTest, SoundsTheChordWithItsRootInTheBass) {
     const ChordMatch chord = GetParam();
     const auto& fingering = StandardFingering(chord);
-    const int root = chord.NoteIndex - 1;
-    const std::set<int> triad{root, (root + (chord.Minor ? 3 : 4)) % 12, (root + 7) % 12};
+    const int root = chord.noteIndex - 1;
+    const std::set<int> triad{root, (root + (chord.minor ? 3 : 4)) % 12, (root + 7) % 12};
     std::set<int> sounded;
     int bass = -1;
     for (int string = 0; string < 6; ++string) {
-        const int fret = fingering.Frets[static_cast<std::size_t>(string)];
+        const int fret = fingering.frets[static_cast<std::size_t>(string)];
         if (fret < 0) {
             continue;
         }
@@ -58,28 +58,28 @@ TEST_P(FingeringTest, FitsTheHandAndTheDiagram) {
     const auto& fingering = StandardFingering(GetParam());
     int fingers = 0;
     for (int string = 0; string < 6; ++string) {
-        const int fret = fingering.Frets[static_cast<std::size_t>(string)];
+        const int fret = fingering.frets[static_cast<std::size_t>(string)];
         if (fret > 0) {
-            EXPECT_GE(fret, fingering.BaseFret);
-            EXPECT_LT(fret, fingering.BaseFret + ladovik::music::DiagramFrets);
-            const bool underBarre = fingering.Barre && fret == fingering.Barre->Fret &&
-                                    string >= fingering.Barre->FromString &&
-                                    string <= fingering.Barre->ToString;
+            EXPECT_GE(fret, fingering.baseFret);
+            EXPECT_LT(fret, fingering.baseFret + ladovik::music::DiagramFrets);
+            const bool underBarre = fingering.barre && fret == fingering.barre->fret &&
+                                    string >= fingering.barre->fromString &&
+                                    string <= fingering.barre->toString;
             fingers += underBarre ? 0 : 1;
         }
     }
-    if (const auto& barre = fingering.Barre) {
+    if (const auto& barre = fingering.barre) {
         ++fingers;
-        EXPECT_EQ(barre->Fret, fingering.BaseFret);
-        ASSERT_LT(barre->FromString, barre->ToString);
+        EXPECT_EQ(barre->fret, fingering.baseFret);
+        ASSERT_LT(barre->fromString, barre->toString);
         // The finger lies across every string between its ends, and the ends sound at its fret.
-        for (int string = barre->FromString; string <= barre->ToString; ++string) {
-            EXPECT_GE(fingering.Frets[static_cast<std::size_t>(string)], barre->Fret);
+        for (int string = barre->fromString; string <= barre->toString; ++string) {
+            EXPECT_GE(fingering.frets[static_cast<std::size_t>(string)], barre->fret);
         }
-        EXPECT_EQ(fingering.Frets[static_cast<std::size_t>(barre->FromString)], barre->Fret);
-        EXPECT_EQ(fingering.Frets[static_cast<std::size_t>(barre->ToString)], barre->Fret);
+        EXPECT_EQ(fingering.frets[static_cast<std::size_t>(barre->fromString)], barre->fret);
+        EXPECT_EQ(fingering.frets[static_cast<std::size_t>(barre->toString)], barre->fret);
     } else {
-        EXPECT_EQ(fingering.BaseFret, 1);
+        EXPECT_EQ(fingering.baseFret, 1);
     }
     EXPECT_LE(fingers, 4);
 }

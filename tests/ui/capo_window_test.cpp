@@ -38,7 +38,7 @@ QStringList TableRow(QTableWidget* table, int row) {
 
 QStringList DiagramChords(CapoWindow* window) {
     QStringList chords;
-    for (const auto* diagram : window->findChildren<chord_diagram::Widget*>()) {
+    for (const auto* diagram : window->findChildren<ladovik::chord_diagram::Widget*>()) {
         chords << diagram->accessibleName();
     }
     return chords;
@@ -50,7 +50,7 @@ QImage Painted(ChordMatch chord, QColor ink, QColor paper, QRectF* area) {
     image.fill(Qt::magenta);
     *area = QRectF(0, 0, 192, 264);
     QPainter painter(&image);
-    chord_diagram::Paint(painter, *area, chord, ink, paper);
+    ladovik::chord_diagram::Paint(painter, *area, chord, ink, paper);
     return image;
 }
 
@@ -67,14 +67,14 @@ private:
     std::unique_ptr<ModalCatcher> boxes_;
     std::unique_ptr<TForm1> form_;
 
-    QAction* Action(const QString& name) { return ui_test::Find<QAction>(form_.get(), name); }
+    QAction* Action(const QString& name) { return ladovik::ui_test::Find<QAction>(form_.get(), name); }
     void Run(const QString& line) {
         form_->InputLine()->setText(line);
         form_->prExecute();
     }
     CapoWindow* OpenCapo() {
         Action("CapoCommand")->trigger();
-        auto* window = ui_test::Find<CapoWindow>(form_.get(), "CapoWindow");
+        auto* window = ladovik::ui_test::Find<CapoWindow>(form_.get(), "CapoWindow");
         if (!QTest::qWaitForWindowExposed(window)) {
             qWarning("the capo window is not shown");
         }
@@ -82,8 +82,8 @@ private:
     }
 
 private slots:
-    void initTestCase() { ui_test::HideOffscreenNotices(); }
-    void cleanupTestCase() { ui_test::RestoreMessageHandler(); }
+    void initTestCase() { ladovik::ui_test::HideOffscreenNotices(); }
+    void cleanupTestCase() { ladovik::ui_test::RestoreMessageHandler(); }
 
     void init() {
         boxes_ = std::make_unique<ModalCatcher>();
@@ -133,15 +133,15 @@ private slots:
         Run("Am/Dm/E.Cm7");
         CapoWindow* window = OpenCapo();
         QVERIFY(!window->isModal());
-        QCOMPARE(ui_test::Find<QLabel>(window, "SoundingLabel")->text(), "Звучит: Am/Dm/E");
-        auto* table = ui_test::Find<QTableWidget>(window, "CapoTable");
+        QCOMPARE(ladovik::ui_test::Find<QLabel>(window, "SoundingLabel")->text(), "Звучит: Am/Dm/E");
+        auto* table = ladovik::ui_test::Find<QTableWidget>(window, "CapoTable");
         QCOMPARE(table->rowCount(), 12);
         QCOMPARE(TableRow(table, 0), (QStringList{"0", "0", "проще всего", "Am/Dm/E"}));
         QCOMPARE(TableRow(table, 5), (QStringList{"5", "1", "", "Em/Am/H"}));
         QCOMPARE(TableRow(table, 11), (QStringList{"11", "3", "", "Bm/Dm#/F"}));
-        QCOMPARE(ui_test::Find<QLabel>(window, "KeyNote")->text(),
+        QCOMPARE(ladovik::ui_test::Find<QLabel>(window, "KeyNote")->text(),
                  "Если можно петь в другой тональности: меньше всего баррэ (0) в строке A.");
-        QVERIFY(ui_test::Find<QLabel>(window, "CountRule")->text().contains("считается каждый раз"));
+        QVERIFY(ladovik::ui_test::Find<QLabel>(window, "CountRule")->text().contains("считается каждый раз"));
         QCOMPARE(window->ChosenFret(), 0);
         QCOMPARE(DiagramChords(window), (QStringList{"Am", "Dm", "E"}));
     }
@@ -149,7 +149,7 @@ private slots:
     void tiedFretsAreAllMarkedAndTheFirstIsChosen() {
         Run("F#/H/C#");
         CapoWindow* window = OpenCapo();
-        auto* table = ui_test::Find<QTableWidget>(window, "CapoTable");
+        auto* table = ladovik::ui_test::Find<QTableWidget>(window, "CapoTable");
         QStringList marked;
         for (int row = 0; row < 12; ++row) {
             if (!table->item(row, 2)->text().isEmpty()) {
@@ -159,14 +159,14 @@ private slots:
         QCOMPARE(marked, (QStringList{"4", "9", "11"}));
         QCOMPARE(window->ChosenFret(), 4);
         QCOMPARE(DiagramChords(window), (QStringList{"D", "G", "A"}));
-        QCOMPARE(ui_test::Find<QLabel>(window, "KeyNote")->text(),
+        QCOMPARE(ladovik::ui_test::Find<QLabel>(window, "KeyNote")->text(),
                  "Если можно петь в другой тональности: меньше всего баррэ (0) в строках A, D и G.");
     }
 
     void keysChooseAFretAndItsDiagrams() {
         Run("Am/Dm/E");
         CapoWindow* window = OpenCapo();
-        auto* table = ui_test::Find<QTableWidget>(window, "CapoTable");
+        auto* table = ladovik::ui_test::Find<QTableWidget>(window, "CapoTable");
         QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(QApplication::focusWidget(), table);
         for (int i = 0; i < 5; ++i) {
@@ -174,7 +174,7 @@ private slots:
         }
         QCOMPARE(window->ChosenFret(), 5);
         QCOMPARE(DiagramChords(window), (QStringList{"Em", "Am", "H"}));
-        QVERIFY(ui_test::Find<QLabel>(window, "DiagramsLabel")->text().endsWith("Лад 5: Em/Am/H"));
+        QVERIFY(ladovik::ui_test::Find<QLabel>(window, "DiagramsLabel")->text().endsWith("Лад 5: Em/Am/H"));
         // Tab goes from the table to the diagrams and the three buttons, in that order.
         const QStringList chain{"DiagramsArea", "CapoPrint", "CapoPdf", "CapoClose", "CapoTable"};
         for (const QString& next : chain) {
@@ -186,13 +186,13 @@ private slots:
     void followsEachSuccessfulRun() {
         Run("Am/Dm/E");
         CapoWindow* window = OpenCapo();
-        auto* table = ui_test::Find<QTableWidget>(window, "CapoTable");
+        auto* table = ladovik::ui_test::Find<QTableWidget>(window, "CapoTable");
         Run("C/G");
         QCOMPARE(TableRow(table, 0), (QStringList{"0", "0", "проще всего", "C/G"}));
         QCOMPARE(DiagramChords(window), (QStringList{"C", "G"}));
         Run("C/Gx"); // refused: the table stays
         QCOMPARE(TableRow(table, 0), (QStringList{"0", "0", "проще всего", "C/G"}));
-        QCOMPARE(ui_test::Find<QLabel>(window, "SoundingLabel")->text(), "Звучит: C/G");
+        QCOMPARE(ladovik::ui_test::Find<QLabel>(window, "SoundingLabel")->text(), "Звучит: C/G");
     }
 
     void escapeAndCloseHideTheSameWindow() {
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(!window->isVisible());
         QCOMPARE(OpenCapo(), window);
         QVERIFY(window->isVisible());
-        QTest::mouseClick(ui_test::Find<QPushButton>(window, "CapoClose"), Qt::LeftButton);
+        QTest::mouseClick(ladovik::ui_test::Find<QPushButton>(window, "CapoClose"), Qt::LeftButton);
         QVERIFY(!window->isVisible());
         QVERIFY(form_->isVisible());
     }
@@ -212,26 +212,31 @@ private slots:
         Run("Am/Dm/E");
         CapoWindow* window = OpenCapo();
         QCOMPARE(window->windowTitle(), "Каподастр");
-        QCOMPARE(ui_test::Find<QTableWidget>(window, "CapoTable")->accessibleName(), "Лады с каподастром");
-        QCOMPARE(ui_test::Find<QLabel>(window, "CapoTableLabel")->buddy()->objectName(), "CapoTable");
-        QCOMPARE(ui_test::Find<QLabel>(window, "DiagramsLabel")->buddy()->objectName(), "DiagramsArea");
+        QCOMPARE(ladovik::ui_test::Find<QTableWidget>(window, "CapoTable")->accessibleName(),
+                 "Лады с каподастром");
+        QCOMPARE(ladovik::ui_test::Find<QLabel>(window, "CapoTableLabel")->buddy()->objectName(),
+                 "CapoTable");
+        QCOMPARE(ladovik::ui_test::Find<QLabel>(window, "DiagramsLabel")->buddy()->objectName(),
+                 "DiagramsArea");
         for (const auto& [name, text] :
              {std::pair{"CapoPrint", "Печать"}, std::pair{"CapoPdf", "Сохранить PDF"},
               std::pair{"CapoClose", "Закрыть"}}) {
-            auto* button = ui_test::Find<QPushButton>(window, name);
+            auto* button = ladovik::ui_test::Find<QPushButton>(window, name);
             QCOMPARE(button->accessibleName(), text);
             QVERIFY2(button->text().contains('&'), name);
             QVERIFY(!button->autoDefault());
         }
-        const auto* diagram = ui_test::Find<chord_diagram::Widget>(window, "Diagram_Am");
+        const auto* diagram = ladovik::ui_test::Find<ladovik::chord_diagram::Widget>(window, "Diagram_Am");
         QCOMPARE(diagram->accessibleDescription(), "Лады от шестой струны к первой: x 0 2 2 1 0");
-        QCOMPARE(ui_test::Find<chord_diagram::Widget>(window, "Diagram_Dm")->accessibleName(), "Dm");
+        QCOMPARE(
+            ladovik::ui_test::Find<ladovik::chord_diagram::Widget>(window, "Diagram_Dm")->accessibleName(),
+            "Dm");
     }
 
     void diagramShowsBarreDotsAndMarkers() {
         QRectF area;
         const QImage f = Painted({9, false}, Qt::black, Qt::white, &area); // F: 1 3 3 2 1 1, barre on 1
-        const chord_diagram::Layout layout(area);
+        const ladovik::chord_diagram::Layout layout(area);
         // The barre runs across all six strings, between them too.
         for (const QPointF point : {layout.DotCenter(0, 1), layout.DotCenter(5, 1),
                                     (layout.DotCenter(2, 1) + layout.DotCenter(3, 1)) / 2}) {
@@ -259,7 +264,7 @@ private slots:
     void diagramOfAHighBarreShowsItsBaseFret() {
         QRectF area;
         const QImage hm = Painted({3, true}, Qt::black, Qt::white, &area); // Hm: x 2 4 4 3 2, base 2
-        const chord_diagram::Layout layout(area);
+        const ladovik::chord_diagram::Layout layout(area);
         const QImage number = hm.copy(layout.BaseFretRect().toRect());
         int ink = 0;
         for (int y = 0; y < number.height(); ++y) {
@@ -278,13 +283,13 @@ private slots:
     void diagramWidgetTakesThePalettesColours() {
         for (const auto& [text, base] : {std::pair{QColor(Qt::black), QColor(Qt::white)},
                                          std::pair{QColor(240, 240, 240), QColor(30, 30, 30)}}) {
-            chord_diagram::Widget widget({8, true}); // Em: 0 2 2 0 0 0
+            ladovik::chord_diagram::Widget widget({8, true}); // Em: 0 2 2 0 0 0
             QPalette palette = widget.palette();
             palette.setColor(QPalette::Text, text);
             palette.setColor(QPalette::Base, base);
             widget.setPalette(palette);
             const QImage image = widget.grab().toImage();
-            const chord_diagram::Layout layout(QRectF(widget.rect()));
+            const ladovik::chord_diagram::Layout layout(QRectF(widget.rect()));
             QCOMPARE(At(image, layout.DotCenter(1, 2)), text);
             QCOMPARE(At(image, (layout.DotCenter(0, 3) + layout.DotCenter(1, 3)) / 2), base);
             QCOMPARE(At(image, layout.MarkerCenter(0)), base);

@@ -71,8 +71,10 @@ QString PdfPages(const QString& path) {
     return {};
 }
 
-page_output::PagePainter RowsPainter(const rows_page::Content& content) {
-    return [content](QPainter& painter, const QRectF& page) { rows_page::Paint(painter, page, content); };
+ladovik::page_output::PagePainter RowsPainter(const ladovik::rows_page::Content& content) {
+    return [content](QPainter& painter, const QRectF& page) {
+        ladovik::rows_page::Paint(painter, page, content);
+    };
 }
 
 QByteArray Read(const QString& path) {
@@ -114,14 +116,15 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(folder_.isValid());
-        ui_test::HideOffscreenNotices();
+        ladovik::ui_test::HideOffscreenNotices();
     }
-    void cleanupTestCase() { ui_test::RestoreMessageHandler(); }
+    void cleanupTestCase() { ladovik::ui_test::RestoreMessageHandler(); }
 
     void rowsPageHoldsTheLineAndTwelveLabelledRows() {
         const QString path = Path("rows.pdf");
-        QVERIFY(!page_output::WritePdf(path, "Транспонирование аккордов",
-                                       RowsPainter(rows_page::FromState(Transposed("Am/Dm/E.Cm7")))));
+        QVERIFY(!ladovik::page_output::WritePdf(
+            path, "Транспонирование аккордов",
+            RowsPainter(ladovik::rows_page::FromState(Transposed("Am/Dm/E.Cm7")))));
         QCOMPARE(PdfPages(path), "1");
         QCOMPARE(PdfLines(path),
                  (QStringList{"Транспонирование аккордов", "Аккорды: Am/Dm/E", "A: Am/Dm/E", "B: Bm/Dm#/F",
@@ -132,8 +135,8 @@ private slots:
     void theLongestRowsStayWholeOnOnePage() {
         const QString line = QStringList(12, "Cm#").join('/'); // 47 characters, the widest rows
         const QString path = Path("long.pdf");
-        QVERIFY(!page_output::WritePdf(path, "Транспонирование аккордов",
-                                       RowsPainter(rows_page::FromState(Transposed(line)))));
+        QVERIFY(!ladovik::page_output::WritePdf(
+            path, "Транспонирование аккордов", RowsPainter(ladovik::rows_page::FromState(Transposed(line)))));
         QCOMPARE(PdfPages(path), "1");
         const QStringList lines = PdfLines(path);
         QVERIFY(lines.contains("C#: " + line));
@@ -142,10 +145,12 @@ private slots:
 
     void capoPageHoldsTheTableAndTheChosenDiagrams() {
         const QString path = Path("capo.pdf");
-        const capo_page::Content content{*ladovik::music::TypedProgression(Transposed("Am/Dm/E")), 5};
-        QVERIFY(!page_output::WritePdf(path, "Каподастр", [content](QPainter& painter, const QRectF& page) {
-            capo_page::Paint(painter, page, content);
-        }));
+        const ladovik::capo_page::Content content{*ladovik::music::TypedProgression(Transposed("Am/Dm/E")),
+                                                  5};
+        QVERIFY(!ladovik::page_output::WritePdf(path, "Каподастр",
+                                                [content](QPainter& painter, const QRectF& page) {
+                                                    ladovik::capo_page::Paint(painter, page, content);
+                                                }));
         QCOMPARE(PdfPages(path), "1");
         const QString text = PdfLines(path).join('\n');
         for (const char* expected : {"Каподастр", "Звучит: Am/Dm/E", "0 0 проще всего Am/Dm/E", "5 1 Em/Am/H",
@@ -158,12 +163,14 @@ private slots:
 
     void aFailedWriteLeavesTheEarlierFile() {
         const QString path = Path("kept.pdf");
-        QVERIFY(!page_output::WritePdf(path, "Т", RowsPainter(rows_page::FromState(Transposed("Am")))));
+        QVERIFY(!ladovik::page_output::WritePdf(
+            path, "Т", RowsPainter(ladovik::rows_page::FromState(Transposed("Am")))));
         const QByteArray earlier = Read(path);
         std::optional<QString> error;
         {
             const FileSizeLimit limit(512);
-            error = page_output::WritePdf(path, "Т", RowsPainter(rows_page::FromState(Transposed("C/G"))));
+            error = ladovik::page_output::WritePdf(
+                path, "Т", RowsPainter(ladovik::rows_page::FromState(Transposed("C/G"))));
         }
         QVERIFY(error);
         QVERIFY2(error->startsWith("Не удалось записать файл «" + path + "»: "), qPrintable(*error));
@@ -175,8 +182,8 @@ private slots:
     void aFolderThatIsNotThereIsToldInABox() {
         const QString path = Path("no-such-folder/page.pdf");
         ModalCatcher boxes;
-        QVERIFY(
-            !page_output::SavePdfTo(nullptr, path, "Т", RowsPainter(rows_page::FromState(Transposed("Am")))));
+        QVERIFY(!ladovik::page_output::SavePdfTo(
+            nullptr, path, "Т", RowsPainter(ladovik::rows_page::FromState(Transposed("Am")))));
         QCOMPARE(boxes.Boxes().size(), std::size_t{1});
         const ModalCatcher::Box& box = boxes.Boxes().front();
         QCOMPARE(box.icon, QMessageBox::Warning);
@@ -208,7 +215,7 @@ private slots:
             dialog->selectFile(path);
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        ui_test::Find<QAction>(&form, "PdfCommand")->trigger();
+        ladovik::ui_test::Find<QAction>(&form, "PdfCommand")->trigger();
         QCOMPARE(PdfPages(path), "1");
         const QStringList lines = PdfLines(path);
         QCOMPARE(lines.value(1), "Аккорды: C/G");
