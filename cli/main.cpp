@@ -11,6 +11,8 @@
 #include "options.h"
 #include "usage.h"
 
+#include "capo.h"
+#include "capo_messages.h"
 #include "chord_list.h"
 #include "chord_state.h"
 #include "messages.h"
@@ -66,10 +68,29 @@ bool Transpose(ChordState& state, const std::string& bytes) {
     return TransposeAll(state) == TransposeResult::Success;
 }
 
-// Every row after its note, or the row of `key` alone.
-std::u32string Rows(const ChordState& state, std::optional<int> key) {
-    if (key) {
-        return Windows1251ToCodePoints(state.ResultRows[*key]) + U"\n";
+// "лад 5: Em/Am/H (баррэ: 1)" for every fret, the easiest marked; or the shapes of one fret alone.
+std::u32string CapoLines(const ChordState& state, const Options::Capo& capo) {
+    const auto table = music::CapoTable(music::TypedProgression(state).value_or(music::Progression{}));
+    if (capo.fret) {
+        return FromAscii(music::ProgressionText(table[static_cast<std::size_t>(*capo.fret)].shapes)) + U"\n";
+    }
+    std::u32string lines;
+    for (const music::CapoPosition& position : table) {
+        lines += FromUtf8(music::messages::Fret) + U" " + FromAscii(std::to_string(position.fret)) + U": " +
+                 FromAscii(music::ProgressionText(position.shapes)) + U" (" +
+                 FromUtf8(music::messages::Barre) + U": " + FromAscii(std::to_string(position.barres)) +
+                 U")" + (position.easiest ? U" ← " + FromUtf8(music::messages::Easiest) : U"") + U"\n";
+    }
+    return lines;
+}
+
+// Every row after its note, the row of --key alone, or the capo's frets.
+std::u32string Rows(const ChordState& state, const Options& options) {
+    if (options.capo) {
+        return CapoLines(state, *options.capo);
+    }
+    if (options.key) {
+        return Windows1251ToCodePoints(state.ResultRows[*options.key]) + U"\n";
     }
     return Windows1251ToCodePoints(LabelledRows(state));
 }
@@ -114,7 +135,7 @@ void TransposeOneLine(const Options& options, Console& console, LocaleText& text
             saveError = FromUtf8(error.what());
         }
     }
-    console.Print(Rows(state, options.key));
+    console.Print(Rows(state, options));
     if (saveError) {
         console.Report(*saveError);
         console.Raise(SaveError);
@@ -146,7 +167,7 @@ void TransposeEachLine(const Options& options, Console& console, LocaleText& tex
             console.Raise(ChordError);
             continue;
         }
-        console.Print((firstBlock ? U"" : U"\n") + Rows(state, options.key));
+        console.Print((firstBlock ? U"" : U"\n") + Rows(state, options));
         firstBlock = false;
     }
 }

@@ -5,12 +5,14 @@
 
 #include "quote.h"
 
+#include "capo.h"
 #include "chord_state.h"
 
 #include <getopt.h>
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +39,28 @@ Problem TakeKey(Options& options, const char* note, LocaleText& text) {
     if (!options.key) {
         return U"нет ноты " + QuoteArgument(note, text) + U"; после --key нужна одна из нот " +
                NoteList(U" или ") + U".";
+    }
+    return std::nullopt;
+}
+
+// "0" to "11", digits only.
+std::optional<int> CapoFret(std::string_view typed) {
+    if (typed.empty() || typed.size() > 2 ||
+        typed.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const int fret = std::stoi(std::string(typed));
+    return fret < music::CapoPositions ? std::optional(fret) : std::nullopt;
+}
+
+// Its argument only after "=": "--capo 5" leaves 5 to be the chords.
+Problem TakeCapo(Options& options, const char* fret, LocaleText& text) {
+    options.capo = Options::Capo{};
+    if (fret != nullptr) {
+        options.capo->fret = CapoFret(fret);
+        if (!options.capo->fret) {
+            return U"нет лада " + QuoteArgument(fret, text) + U"; после --capo= нужен лад от 0 до 11.";
+        }
     }
     return std::nullopt;
 }
@@ -72,6 +96,7 @@ constexpr std::array OptionTable{
                   return std::nullopt;
               }},
     OptionRow{"key", required_argument, TakeKey},
+    OptionRow{"capo", optional_argument, TakeCapo},
 };
 
 // getopt_long's value for a row: above every byte, so never a short option.
@@ -161,6 +186,10 @@ std::variant<Options, std::u32string> ParseOptions(int argc, char* argv[], Local
         }
     }
     for (int i = optind; i < argc; ++i) {
+        if (options.line && options.capo && !options.capo->fret && CapoFret(*options.line)) {
+            return U"лишний аргумент " + QuoteArgument(argv[i], text) +
+                   U": лад пишется через знак равенства, --capo=" + FromAscii(*options.line) + U".";
+        }
         if (options.line) {
             return U"лишний аргумент " + QuoteArgument(argv[i], text) +
                    U": список аккордов пишется одним словом.";
@@ -170,6 +199,9 @@ std::variant<Options, std::u32string> ParseOptions(int argc, char* argv[], Local
     if (options.eachLine && options.line) {
         return U"лишний аргумент " + QuoteArgument(*options.line, text) +
                U": с --each-line строки читаются со стандартного ввода.";
+    }
+    if (options.capo && options.key) {
+        return U"--capo и --key вместе не работают: лады считаются от звучащих аккордов.";
     }
     if (options.eachLine && options.save) {
         return U"--save и --each-line вместе не работают: в Resul.txt помещается одна строка.";

@@ -19,6 +19,11 @@ struct Options {
     bool save = false;
     bool eachLine = false;
     std::optional<int> key;          // note index whose row alone is printed
+    // --capo: the shapes and barres on every fret; --capo=N: the shapes of fret N alone.
+    struct Capo {
+        std::optional<int> fret;
+    };
+    std::optional<Capo> capo;
     std::optional<std::string> line; // as given, in the locale's charset
 };
 

@@ -243,6 +243,11 @@ save() {
   expect save-key 0 'Dm/Gm/A' '' -- "$cli" --save --key D Am/Dm/E
   cmp -s "$work/.want" Resul.txt || fail "save-key: Resul.txt differs"
 
+  # So does --capo.
+  rm Resul.txt
+  expect save-capo 0 'Em/Am/H' '' -- "$cli" --save --capo=5 Am/Dm/E
+  cmp -s "$work/.want" Resul.txt || fail "save-capo: Resul.txt differs"
+
   # The save does not wait for a reader of standard output.
   rm Resul.txt
   expect save-reader-gone 141 "" "" -- without_reader "$cli" --save Am/Dm/E
@@ -312,6 +317,54 @@ $(koi8 'Команда <<Ладовик>>')" '' -- "${in_koi8[@]}" --version
   fi
 }
 
+capo() {
+  local capo_amdme='лад 0: Am/Dm/E (баррэ: 0) ← проще всего
+лад 1: Gm#/Cm#/D# (баррэ: 3)
+лад 2: Gm/Cm/D (баррэ: 2)
+лад 3: Fm#/Hm/C# (баррэ: 3)
+лад 4: Fm/Bm/C (баррэ: 2)
+лад 5: Em/Am/H (баррэ: 1)
+лад 6: Dm#/Gm#/B (баррэ: 3)
+лад 7: Dm/Gm/A (баррэ: 1)
+лад 8: Cm#/Fm#/G# (баррэ: 3)
+лад 9: Cm/Fm/G (баррэ: 2)
+лад 10: Hm/Em/F# (баррэ: 2)
+лад 11: Bm/Dm#/F (баррэ: 3)'
+  expect capo-table 0 "$capo_amdme" '' -- "$cli" --capo Am/Dm/E.Cm7
+  expect capo-stdin 0 "$capo_amdme" '' -- bash -c "printf 'Am/Dm/E\r\n' | '$cli' --capo"
+  # Every fret as easy as the easiest is marked; a barre counts each time its chord comes.
+  expect capo-ties 0 'лад 0: F/F/C (баррэ: 2)
+лад 1: E/E/H (баррэ: 1)
+лад 2: D#/D#/B (баррэ: 3)
+лад 3: D/D/A (баррэ: 0) ← проще всего
+лад 4: C#/C#/G# (баррэ: 3)
+лад 5: C/C/G (баррэ: 0) ← проще всего
+лад 6: H/H/F# (баррэ: 3)
+лад 7: B/B/F (баррэ: 3)
+лад 8: A/A/E (баррэ: 0) ← проще всего
+лад 9: G#/G#/D# (баррэ: 3)
+лад 10: G/G/D (баррэ: 0) ← проще всего
+лад 11: F#/F#/C# (баррэ: 3)' '' -- "$cli" --capo F/F/C
+  expect capo-fret 0 'Em/Am/H' '' -- "$cli" --capo=5 Am/Dm/E
+  expect capo-fret-0 0 'H/B/Hm' '' -- "$cli" --capo=0 H/B/Hm
+  expect capo-fret-11 0 'D/Dm' '' -- "$cli" --capo=11 C#/Cm#
+  expect capo-fret-stdin 0 'Dm/Gm/A' '' -- bash -c "echo Am/Dm/E | '$cli' --capo=7"
+  expect capo-abbreviated 0 'Em/Am/H' '' -- "$cli" --ca=5 Am/Dm/E
+  expect capo-each-line 1 'Gm
+
+B' 'ladovik-cli: строка 2: Допущена ошибка в аккордах.' -- bash -c "printf 'Am\nXx\nC\n' | '$cli' --each-line --capo=2"
+  expect capo-chord-error 1 '' "$chord_error" -- "$cli" --capo Am7
+  local fret
+  for fret in 12 -1 +5 x 1.5 ''; do
+    expect "capo-fret-$fret" 2 '' "ladovik-cli: нет лада «$fret»; после --capo= нужен лад от 0 до 11.
+$help_hint" -- "$cli" "--capo=$fret" Am
+  done
+  expect capo-fret-apart 2 '' "ladovik-cli: лишний аргумент «Am»: лад пишется через знак равенства, --capo=5.
+$help_hint" -- "$cli" --capo 5 Am
+  expect capo-with-key 2 '' "ladovik-cli: --capo и --key вместе не работают: лады считаются от звучащих аккордов.
+$help_hint" -- "$cli" --capo --key G Am
+}
+
 completion() {
   # shellcheck source=/dev/null
   source "$completion"
@@ -331,6 +384,9 @@ completion() {
   expect notes-after-equals 0 'A B H C C# D D# E F F# G G#' '' -- complete_words --key =
   expect notes-after-equals-g 0 'G G#' '' -- complete_words --key = G
   expect chords-not-completed 0 '' '' -- complete_words Am
+  expect frets-after-equals 0 '0 1 2 3 4 5 6 7 8 9 10 11' '' -- complete_words --capo =
+  expect frets-after-equals-1 0 '1 10 11' '' -- complete_words --capo = 1
+  expect no-fret-apart 0 '' '' -- complete_words --capo ''
 }
 
 "$group"
