@@ -87,7 +87,11 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
     const QFontMetricsF metrics(cellFont, painter.device());
     const double fretWidth = metrics.horizontalAdvance(QStringLiteral("Лад  "));
     const double barreWidth = metrics.horizontalAdvance(QStringLiteral("Баррэ  "));
-    const double markWidth = metrics.horizontalAdvance(EasiestMark() + QStringLiteral("  "));
+    QFont boldCell = cellFont;
+    boldCell.setBold(true);
+    // The mark is set in bold, as its row is.
+    const double markWidth =
+        QFontMetricsF(boldCell, painter.device()).horizontalAdvance(EasiestMark() + "  ");
     const double shapesWidth = page.width() - fretWidth - barreWidth - markWidth;
     QStringList shapes;
     for (const CapoPosition& position : table) {

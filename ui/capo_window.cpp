@@ -146,7 +146,7 @@ void CapoWindow::BuildButtons() {
     print_ = new QPushButton(QStringLiteral("&Печать…"), this);
     print_->setObjectName("CapoPrint");
     print_->setAccessibleName(QStringLiteral("Печать"));
-    pdf_ = new QPushButton(QStringLiteral("Сохранить P&DF…"), this);
+    pdf_ = new QPushButton(QStringLiteral("&Сохранить PDF…"), this);
     pdf_->setObjectName("CapoPdf");
     pdf_->setAccessibleName(QStringLiteral("Сохранить PDF"));
     close_ = new QPushButton(QStringLiteral("&Закрыть"), this);
@@ -254,8 +254,11 @@ void CapoWindow::ShowDiagrams(int fret) {
     diagramsArea_->setAccessibleDescription(ladovik::capo_page::FretHeading(position));
     const auto chords = ladovik::music::DistinctChords(position.shapes);
     for (std::size_t i = 0; i < chords.size(); ++i) {
-        diagramsGrid_->addWidget(new ladovik::chord_diagram::Widget(chords[i], diagrams_),
-                                 static_cast<int>(i) / DiagramColumns, static_cast<int>(i) % DiagramColumns);
+        auto* diagram = new ladovik::chord_diagram::Widget(chords[i], diagrams_);
+        diagramsGrid_->addWidget(diagram, static_cast<int>(i) / DiagramColumns,
+                                 static_cast<int>(i) % DiagramColumns);
+        // The layout would show it only from the event loop; a printout or a grab before then would miss it.
+        diagram->show();
     }
 }
 

@@ -226,11 +226,18 @@ private slots:
             QVERIFY2(button->text().contains('&'), name);
             QVERIFY(!button->autoDefault());
         }
+        // The access keys: Alt+Л to the table, Alt+З closes.
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        ladovik::ui_test::Find<QPushButton>(window, "CapoPdf")->setFocus();
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(0x41b), "л", Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), "CapoTable");
         const auto* diagram = ladovik::ui_test::Find<ladovik::chord_diagram::Widget>(window, "Diagram_Am");
         QCOMPARE(diagram->accessibleDescription(), "Лады от шестой струны к первой: x 0 2 2 1 0");
         QCOMPARE(
             ladovik::ui_test::Find<ladovik::chord_diagram::Widget>(window, "Diagram_Dm")->accessibleName(),
             "Dm");
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(0x417), "з", Qt::AltModifier);
+        QTRY_VERIFY(!window->isVisible()); // a button pressed by its key clicks a moment later
     }
 
     void diagramShowsBarreDotsAndMarkers() {
@@ -288,11 +295,14 @@ private slots:
             palette.setColor(QPalette::Text, text);
             palette.setColor(QPalette::Base, base);
             widget.setPalette(palette);
+            // In the screen's pixels: twice the widget's under QT_SCALE_FACTOR=2.
             const QImage image = widget.grab().toImage();
+            const double scale = image.devicePixelRatio();
             const ladovik::chord_diagram::Layout layout(QRectF(widget.rect()));
-            QCOMPARE(At(image, layout.DotCenter(1, 2)), text);
-            QCOMPARE(At(image, (layout.DotCenter(0, 3) + layout.DotCenter(1, 3)) / 2), base);
-            QCOMPARE(At(image, layout.MarkerCenter(0)), base);
+            QCOMPARE(At(image, layout.DotCenter(1, 2) * scale), text);
+            QCOMPARE(At(image, (layout.DotCenter(0, 3) + layout.DotCenter(1, 3)) / 2 * scale), base);
+            QCOMPARE(At(image, layout.MarkerCenter(0) * scale), base);
+            QCOMPARE(image.width(), qRound(widget.width() * scale));
         }
     }
 };
