@@ -8,6 +8,7 @@
 
 #include "application.h"
 #include "capo_page.h"
+#include "capo_window.h"
 #include "form1.h"
 #include "page_output.h"
 #include "rows_page.h"
@@ -16,11 +17,16 @@
 #include "transpose.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -221,6 +227,67 @@ private slots:
         QCOMPARE(lines.value(1), "Аккорды: C/G");
         QCOMPARE(lines.value(2), "A: A/E");
         QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+    }
+
+    // "Печать…" through the system's print dialog, its printer set to a file.
+    void printCommandPrintsThePage() {
+        ModalCatcher boxes;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.prStart();
+        form.InputLine()->setText("Am/Dm/E");
+        form.prExecute();
+
+        const QString path = Path("printed.pdf");
+        bool asked = false;
+        QTimer::singleShot(0, [&form, &asked, path] {
+            auto* dialog = form.findChild<QPrintDialog*>("PrintDialog");
+            QVERIFY(dialog);
+            asked = true;
+            // Qt's own dialog: its last printer is "Print to File (PDF)", with a field for the name.
+            auto* printers = dialog->findChild<QComboBox*>("printers");
+            QVERIFY(printers);
+            printers->setCurrentIndex(printers->count() - 1);
+            auto* name = dialog->findChild<QLineEdit*>("filename");
+            QVERIFY(name);
+            name->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        ladovik::ui_test::Find<QAction>(&form, "PrintCommand")->trigger();
+        QVERIFY(asked);
+        QCOMPARE(PdfPages(path), "1");
+        QCOMPARE(PdfLines(path).mid(0, 3),
+                 (QStringList{"Транспонирование аккордов", "Аккорды: Am/Dm/E", "A: Am/Dm/E"}));
+        QVERIFY(boxes.Boxes().empty());
+    }
+
+    // The capo window's own "Сохранить PDF…": its table and the chosen fret's diagrams.
+    void capoWindowSavesItsPage() {
+        ModalCatcher boxes;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.prStart();
+        form.InputLine()->setText("C/G");
+        form.prExecute();
+        ladovik::ui_test::Find<QAction>(&form, "CapoCommand")->trigger();
+        auto* window = ladovik::ui_test::Find<CapoWindow>(&form, "CapoWindow");
+        ladovik::ui_test::Find<QTableWidget>(window, "CapoTable")->setCurrentCell(7, 0);
+
+        const QString path = Path("capo-window.pdf");
+        QTimer::singleShot(0, [window, path] {
+            auto* dialog = window->findChild<QFileDialog*>("PdfFileDialog");
+            QVERIFY(dialog);
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QTest::mouseClick(ladovik::ui_test::Find<QPushButton>(window, "CapoPdf"), Qt::LeftButton);
+        QCOMPARE(PdfPages(path), "1");
+        const QStringList lines = PdfLines(path);
+        QVERIFY2(lines.contains("Аппликатуры. Лад 7: F/C"), qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains("0 0 проще всего C/G"));
+        QVERIFY(boxes.Boxes().empty());
     }
 };
 
