@@ -38,6 +38,9 @@ public:
 signals:
     // A run succeeded: the rows on screen are new.
     void executed();
+    // A save ended, well or not; path is the absolute name of the file it
+    // wrote or tried to write.
+    void saveFinished(const QString& path, bool saved);
 
 public slots:
     void prStart();
