@@ -357,10 +357,14 @@ void TForm1::prExecute() {
 // until the save is over, so nothing changes under it. A failed save throws
 // here, on this thread, and the application's error box shows it.
 void TForm1::prSave() {
+    if (saving_) {
+        return; // asked again while it waits (not by the user, whose input waits too)
+    }
     const QString path = QDir::current().absoluteFilePath(QString::fromUtf8(ladovik::ResultFileName));
     std::exception_ptr failure;
     {
         QEventLoop waiting;
+        saving_ = true;
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         std::thread saver([rows = state_, &failure, &waiting] {
             try {
@@ -374,6 +378,7 @@ void TForm1::prSave() {
         // The loop also ends when the program does; the save is finished all the same.
         saver.join();
         QGuiApplication::restoreOverrideCursor();
+        saving_ = false;
     }
     emit saveFinished(path, !failure);
     if (failure) {

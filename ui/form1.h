@@ -70,6 +70,7 @@ private:
     void SetRowText(int row, const QString& text);
 
     ladovik::ChordState state_;
+    bool saving_ = false; // a save is waiting on its thread
 
     QWidget* client_ = nullptr;
     QLabel* Label1 = nullptr;

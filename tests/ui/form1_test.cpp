@@ -487,7 +487,7 @@ private slots:
 
     // A FIFO whose reader holds it open, full, and never reads keeps the save
     // waiting until it gives up: the window goes on painting and handling
-    // events meanwhile, under a busy cursor, and then shows the error.
+    // events meanwhile, under a busy cursor, and then shows the error once.
     void slowSaveKeepsTheWindowAlive() {
         StartWork();
         Run("Am/Dm/E");
@@ -502,7 +502,9 @@ private slots:
         bool busy = false;
         QTimer ticking;
         connect(&ticking, &QTimer::timeout, this, [&] {
-            ++ticks;
+            if (++ticks == 1) {
+                Find<QAction>("N3")->trigger(); // asked again meanwhile: one save is enough
+            }
             busy |= QGuiApplication::overrideCursor() &&
                     QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
         });
