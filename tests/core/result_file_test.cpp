@@ -559,6 +559,14 @@ const std::vector<SaveCase> SaveCases{
                 (ModeAndOwner("Resul.txt") == Remembered ? ", same mode" : ", " + ModeAndOwner("Resul.txt"));
      },
      "Resul.txt: new, same mode"},
+    {"WriteDropsSetuid",
+     [](ChordState&) {
+         Plant("Resul.txt");
+         ::chmod("Resul.txt", 04644); // the kernel clears it on a write by a process without CAP_FSETID
+         return Ready;
+     },
+     "saved", [] { return Describe({"Resul.txt"}) + ", " + ModeAndOwner("Resul.txt").substr(0, 8); },
+     "Resul.txt: new, mode 644"},
     {"NewFileTakesTheUmask",
      [](ChordState&) {
          ::umask(027);
