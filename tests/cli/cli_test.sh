@@ -185,6 +185,22 @@ streams() {
   fi
 }
 
+# A line sent alone, with the input left open: its rows come without waiting
+# for more input or for the end (read gives up after 20 s, never hangs).
+answer_one_line() {
+  rm -f "$work/.in" "$work/.out"
+  mkfifo "$work/.in" "$work/.out"
+  "$cli" --each-line --key G <"$work/.in" >"$work/.out" &
+  local pid=$! answer=
+  exec 7>"$work/.in" 8<"$work/.out"
+  printf 'Am\n' >&7
+  read -r -t 20 answer <&8
+  exec 7>&-
+  wait "$pid"
+  exec 8<&-
+  printf '%s\n' "$answer"
+}
+
 each_line() {
   local input=$'Am/Dm/E\nAm7\n\nH/B/Hm\r\n'"$long"$'\nA\xff\nC#/Cm#'
   expect mixed 2 "$amdme"'
@@ -224,6 +240,14 @@ G/F#/Gm' 'ladovik-cli: строка 2: Допущена ошибка в акко
   expect good-after-long 2 'Am' 'ladovik-cli: строка 1: больше 48 символов, поле ввода столько не примет.' \
     -- bash -c "{ head -c 1000000 /dev/zero; printf '\nAm\n'; } | '$cli' --each-line --key A"
   expect no-lines 0 '' '' -- bash -c "'$cli' --each-line </dev/null"
+  # Output is gathered in blocks, yet a message still comes after the rows before it.
+  expect order-kept 1 'Am
+ladovik-cli: строка 2: Допущена ошибка в аккордах.
+
+Am' '' -- bash -c "printf 'Am\nx\nGm\n' | '$cli' --each-line --key A 2>&1"
+  expect answered-at-once 0 'Gm' '' -- answer_one_line
+  expect long-input-whole 0 20000 '' \
+    -- bash -c "yes Am/Dm | head -n 20000 | '$cli' --each-line --key G | grep -c '^Gm/Cm$'"
   expect reader-gone 141 "" "" -- without_reader bash -c "yes Am | exec '$cli' --each-line"
 }
 
