@@ -341,9 +341,9 @@ ladovik-cli: I/O error 27" '' -- bash -c "set -o pipefail; { ulimit -f 0; exec '
 
   # A FIFO nobody reads ends the save after 5 s without a byte taken; a reader
   # that goes away is the save's error, not the end of the program.
-  expect save-fifo-never-read 3 "$amdme" 'I/O error 11' -- save_into_full_fifo "$cli" --save Am/Dm/E
+  expect save-fifo-never-read 3 "$amdme" 'ladovik-cli: I/O error 11' -- save_into_full_fifo "$cli" --save Am/Dm/E
   [[ -s $work/.fifo-got ]] && fail "save-fifo-never-read: the save's bytes got into the FIFO"
-  expect save-fifo-reader-leaves 3 "$amdme" 'I/O error 32' -- \
+  expect save-fifo-reader-leaves 3 "$amdme" 'ladovik-cli: I/O error 32' -- \
     save_into_full_fifo --reader-leaves "$cli" --save Am/Dm/E
   rm Resul.txt
 }
