@@ -18,7 +18,7 @@ struct Options {
     Action action = Action::Transpose;
     bool save = false;
     bool eachLine = false;
-    std::optional<int> key;          // note index whose row alone is printed
+    std::optional<int> key; // note index whose row alone is printed
     // --capo: the shapes and barres on every fret; --capo=N: the shapes of fret N alone.
     struct Capo {
         std::optional<int> fret;

@@ -1,0 +1,20 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+# fish completion for ladovik-cli: one line for each option, as --help lists
+# them. The chord line is not completed, nor is anything after "--".
+
+function __ladovik_cli_options_open
+    not contains -- -- (commandline -opc)
+end
+
+complete -c ladovik-cli -f
+complete -c ladovik-cli -n __ladovik_cli_options_open -l save -d 'сохранить результат в Resul.txt'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l key -x -a 'A B H C C# D D# E F F# G G#' -d 'только аккорды тональности НОТА'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l capo -d 'где поставить каподастр; --capo=ЛАД: только этот лад'
+# The fret only after "=": a word of its own is the chords.
+complete -c ladovik-cli -n '__ladovik_cli_options_open; and string match -q -- "--capo=*" (commandline -ct)' \
+    -a '--capo=0 --capo=1 --capo=2 --capo=3 --capo=4 --capo=5 --capo=6 --capo=7 --capo=8 --capo=9 --capo=10 --capo=11' \
+    -d 'лад каподастра'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l each-line -d 'транспонировать каждую строку ввода'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l help -d 'показать справку'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l version -d 'показать версию и лицензию'
