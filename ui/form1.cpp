@@ -6,6 +6,8 @@
 #include "application.h"
 #include "click_filter.h"
 #include "fixed_size_keeper.h"
+#include "menu_keys.h"
+#include "start_panel.h"
 #include "window_style.h"
 
 #include "chord_list.h"
@@ -41,6 +43,7 @@ const char* const CopyRowsCaption = "Копировать результат";
 const char* const ResultPanelName = "Аккорды во всех тональностях";
 const char* const NotePanelName = "Ноты";
 const char* const MenuBarName = "Главное меню";
+const char* const StartKeysDescription = "Пробел или Enter: начать работу";
 
 struct RowLabel {
     const char* name;
@@ -121,6 +124,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildMenu();
     BuildServiceMenu();
     BuildCopyCommand();
+    menu_keys::Install(this);
     ConnectHandlers();
     FixSizeAndCenter();
 }
@@ -155,12 +159,16 @@ void TForm1::BuildInputRow() {
 }
 
 void TForm1::BuildPanels() {
-    Panel1 = new QFrame(client_);
+    Panel1 = new StartPanel(client_);
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(16, 96, 609, 321);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setFont(SerifFont(13));
     Panel1->setAccessibleName(QString::fromUtf8(ResultPanelName));
+    // While nothing else can take it, the keyboard focus rests here, so Space
+    // or Enter begins work and a screen reader finds the panel.
+    Panel1->setFocusPolicy(Qt::TabFocus);
+    Panel1->setAccessibleDescription(QString::fromUtf8(StartKeysDescription));
 
     // Created between the panels, as the tab order (Edit1, Button1) wants.
     Button1 = new QPushButton(QStringLiteral("Выполнить"), client_);
@@ -173,11 +181,13 @@ void TForm1::BuildPanels() {
     Button1->setAccessibleName(Button1->text());
 
     // Created last, so it lies over the left edge of Panel1.
-    Panel2 = new QFrame(client_);
+    Panel2 = new StartPanel(client_);
     Panel2->setObjectName("Panel2");
     Panel2->setGeometry(16, 96, 49, 321);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setAccessibleName(QString::fromUtf8(NotePanelName));
+    // A panel that keeps the focus after a click hands it on to the input line.
+    QWidget::setTabOrder(Panel1, Edit1);
 }
 
 void TForm1::BuildNoteLabels() {
@@ -269,6 +279,9 @@ void TForm1::ConnectHandlers() {
         }
     }
     connect(startClicks_, &ClickFilter::clicked, this, Application::Guarded([this] { prStart(); }));
+    for (StartPanel* panel : {Panel1, Panel2}) {
+        connect(panel, &StartPanel::pressed, this, Application::Guarded([this] { StartFromKeyboard(); }));
+    }
 
     const auto execute = [this] { prExecute(); };
     connect(Button1, &QPushButton::clicked, this, Application::Guarded(execute));
@@ -309,6 +322,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+// Space or Enter that nothing else took: while waiting, it begins work. The
+// input line and the button are disabled then, so it comes from the panel.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const bool startKey =
+        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!state_.Started && startKey && plain) {
+        StartFromKeyboard();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void TForm1::prStart() {
     if (state_.Started) {
         return;
@@ -323,6 +350,21 @@ void TForm1::prStart() {
     }
     state_.Started = true;
     N2->setEnabled(true);
+    // The panels go back to taking no focus; one that has it keeps it, as a
+    // click must not move the focus, and Tab goes on to the input line.
+    for (StartPanel* panel : {Panel1, Panel2}) {
+        panel->SetWaiting(false);
+        panel->setFocusPolicy(Qt::NoFocus);
+        panel->setAccessibleDescription(QString());
+    }
+}
+
+void TForm1::StartFromKeyboard() {
+    if (state_.Started) {
+        return;
+    }
+    prStart();
+    Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::prExecute() {

@@ -12,11 +12,11 @@
 
 class ClickFilter;
 class QAction;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class StartPanel;
 
 // The main window: the input line, the panel of twelve rows and the menu. It
 // owns the one ChordState the program works on.
@@ -41,6 +41,8 @@ signals:
 
 public slots:
     void prStart();
+    // Begins work from the keyboard or a screen reader: the input line takes the focus.
+    void StartFromKeyboard();
     void prExecute();
     void prSave();
     void N4Click();
@@ -51,6 +53,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildWindow();
@@ -71,9 +74,9 @@ private:
     QWidget* client_ = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr;
-    QFrame* Panel1 = nullptr;
+    StartPanel* Panel1 = nullptr;
     QPushButton* Button1 = nullptr;
-    QFrame* Panel2 = nullptr;
+    StartPanel* Panel2 = nullptr;
     std::array<QLabel*, ladovik::NoteCount> noteLabels_{};
     std::array<QLabel*, ladovik::NoteCount> rowLabels_{}; // qwe ... Gdiez, row 1 first
 
@@ -84,7 +87,7 @@ private:
     QAction* N5 = nullptr;
     QAction* N6 = nullptr;
     QMenu* serviceMenu_ = nullptr; // "Сервис": the tools beside the described menu
-    QAction* copyRows_ = nullptr; // on the panels' own menu, and Ctrl+C
+    QAction* copyRows_ = nullptr;  // on the panels' own menu, and Ctrl+C
     QMenu* rowsMenu_ = nullptr;
 
     ClickFilter* startClicks_ = nullptr;

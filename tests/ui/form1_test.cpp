@@ -362,6 +362,135 @@ private slots:
         QVERIFY(boxes_->Boxes().empty());
     }
 
+    void panelsArePanelsThatBeginWork_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("Panel1") << "Panel1";
+        QTest::newRow("Panel2") << "Panel2";
+    }
+    void panelsArePanelsThatBeginWork() {
+        QFETCH(QString, panel);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget(panel));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Grouping);
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(actions->localizedActionDescription(QAccessibleActionInterface::pressAction()),
+                 "Начать работу");
+
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        for (const char* enabled : {"Edit1", "Button1", "N2"}) {
+            QVERIFY2(Enabled(enabled), enabled);
+        }
+        QCOMPARE(Rows(), QStringList(12, QString()));
+        // Whoever asked for the action uses no mouse: the input line is next.
+        QCOMPARE(QApplication::focusWidget(), Edit1());
+        // Once begun there is nothing to press.
+        QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(accessible->role(), QAccessible::Grouping);
+    }
+
+    void keyBeginsWork_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void keyBeginsWork() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // Nothing else takes the focus while waiting: it rests on the panel,
+        // and Tab keeps it there.
+        QCOMPARE(QApplication::focusWidget(), Widget("Panel1"));
+        QTest::keyClick(Widget("Panel1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Widget("Panel1"));
+        QTest::keyClick(Widget("Panel1"), Qt::Key_A);
+        QVERIFY(!Enabled("Edit1"));
+
+        QTest::keyClick(Widget("Panel1"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        for (const char* enabled : {"Edit1", "Button1", "N2"}) {
+            QVERIFY2(Enabled(enabled), enabled);
+        }
+        QCOMPARE(Rows(), QStringList(12, QString()));
+        QCOMPARE(QApplication::focusWidget(), Edit1());
+        // The panels leave the tab order to the input line and the button.
+        QTest::keyClick(Edit1(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Widget("Button1"));
+        QTest::keyClick(Widget("Button1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Edit1());
+        // Later the keys are the input line's and the button's again.
+        Type(Edit1(), "Am");
+        QTest::keyClick(Edit1(), Qt::Key_Space);
+        QCOMPARE(Edit1()->text(), "Am ");
+        QVERIFY(boxes_->Boxes().empty());
+    }
+
+    void clickLeavesFocusOnThePanel() {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        ClickFreePanel();
+        QVERIFY(Enabled("Edit1"));
+        QCOMPARE(QApplication::focusWidget(), Widget("Panel1"));
+        QTest::keyClick(Widget("Panel1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Edit1());
+        // Space on a begun panel is nothing.
+        Widget("Panel1")->setFocus();
+        QTest::keyClick(Widget("Panel1"), Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), Widget("Panel1"));
+    }
+
+    void f10OpensTheFirstMenu_data() {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("waiting") << false;
+        QTest::newRow("in the input line") << true;
+    }
+    void f10OpensTheFirstMenu() {
+        QFETCH(bool, started);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        if (started) {
+            StartWork();
+            Edit1()->setFocus();
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus, Qt::Key_F10);
+        auto* menu = Find<QMenu>("N1");
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(form_->menuBar()->activeAction(), menu->menuAction());
+        // Its first command that can be chosen is lit, as with the access key.
+        QCOMPARE(menu->activeAction(), Find<QAction>(started ? "N2" : "N4"));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(boxes_->Boxes().empty());
+    }
+
+    void accessKeyWorksInBothLayouts_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("М in a Russian layout") << int(0x041C) << "N1";
+        QTest::newRow("М on the V key of a Latin layout") << int(Qt::Key_V) << "N1";
+    }
+    void accessKeyWorksInBothLayouts() {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        StartWork();
+        Edit1()->setFocus();
+        // Qt Test spells only ASCII keys itself.
+        QTest::sendKeyEvent(QTest::Click, Edit1(), Qt::Key(key), QString(QChar(key)).toLower(),
+                            Qt::AltModifier);
+        auto* opened = Find<QMenu>(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QCOMPARE(form_->menuBar()->activeAction(), opened->menuAction());
+        QTest::keyClick(opened, Qt::Key_Escape);
+        QTRY_VERIFY(!opened->isVisible());
+        QCOMPARE(Edit1()->text(), QString());
+    }
+
     void laterClicksChangeNothing() {
         StartWork();
         Run("Am/Dm/E");
@@ -666,6 +795,16 @@ private slots:
         StartWork();
         Run("Am/Dm/E");
         QCOMPARE(QAccessible::queryAccessibleInterface(Row(2))->text(QAccessible::Name), "B: Bm/Dm#/F");
+        // A screen reader walking the panel reads the rows in note order.
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Widget("Panel1"));
+        QStringList read;
+        for (int i = 0; i < panel->childCount(); ++i) {
+            read << panel->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(read.size(), 12);
+        QCOMPARE(read.front(), "A: Am/Dm/E");
+        QCOMPARE(read[4], "C#: Cm#/Fm#/G#");
+        QCOMPARE(read.back(), "G#: Gm#/Cm#/D#");
     }
 };
 
