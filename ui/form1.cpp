@@ -6,7 +6,9 @@
 #include "application.h"
 #include "click_filter.h"
 #include "fixed_size_keeper.h"
+#include "hint_line.h"
 #include "menu_keys.h"
+#include "notation_fix_command.h"
 #include "start_panel.h"
 #include "window_style.h"
 
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,6 +47,8 @@ const char* const ResultPanelName = "Аккорды во всех тональн
 const char* const NotePanelName = "Ноты";
 const char* const MenuBarName = "Главное меню";
 const char* const StartKeysDescription = "Пробел или Enter: начать работу";
+const char* const SavedHint = "Сохранено: %1";
+const char* const SaveFailedHint = "Не удалось сохранить: %1";
 
 struct RowLabel {
     const char* name;
@@ -119,6 +124,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildWindow();
     BuildInputRow();
     BuildPanels();
+    BuildHintLine();
     BuildNoteLabels();
     BuildResultLabels();
     BuildMenu();
@@ -190,6 +196,12 @@ void TForm1::BuildPanels() {
     QWidget::setTabOrder(Panel1, Edit1);
 }
 
+// In the free strip between the input line and the panels.
+void TForm1::BuildHintLine() {
+    hint_ = new HintLine(client_, Edit1);
+    hint_->setGeometry(120, 74, 505, 18);
+}
+
 void TForm1::BuildNoteLabels() {
     for (int row = 1; row <= ladovik::NoteCount; ++row) {
         const QByteArray name = "Label" + QByteArray::number(row + 1);
@@ -238,6 +250,7 @@ void TForm1::BuildServiceMenu() {
     serviceMenu_ = menuBar()->addMenu(QStringLiteral("&Сервис"));
     serviceMenu_->setObjectName("ServiceMenu");
     serviceMenu_->setAccessibleName(serviceMenu_->title().remove('&'));
+    AddNotationFixCommand(this);
     // No tool yet: no empty menu on the bar.
     serviceMenu_->menuAction()->setVisible(!serviceMenu_->isEmpty());
 }
@@ -286,7 +299,7 @@ void TForm1::ConnectHandlers() {
     const auto execute = [this] { prExecute(); };
     connect(Button1, &QPushButton::clicked, this, Application::Guarded(execute));
     connect(N2, &QAction::triggered, this, Application::Guarded(execute));
-    connect(N3, &QAction::triggered, this, Application::Guarded([this] { prSave(); }));
+    connect(N3, &QAction::triggered, this, Application::Guarded([this] { SaveAndTell(); }));
     connect(N4, &QAction::triggered, this, Application::Guarded([this] { N4Click(); }));
     connect(N5, &QAction::triggered, this, Application::Guarded([this] { N5Click(); }));
     connect(N6, &QAction::triggered, this, Application::Guarded([this] { N6Click(); }));
@@ -350,6 +363,7 @@ void TForm1::prStart() {
     }
     state_.Started = true;
     N2->setEnabled(true);
+    emit started();
     // The panels go back to taking no focus; one that has it keeps it, as a
     // click must not move the focus, and Tab goes on to the input line.
     for (StartPanel* panel : {Panel1, Panel2}) {
@@ -377,6 +391,7 @@ void TForm1::prExecute() {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
                         QString::fromUtf8(ladovik::messages::ChordError), QMessageBox::Ok, this);
         box.exec();
+        emit refused();
         return;
     }
     // The rows are made of table names, which are ASCII.
@@ -391,6 +406,20 @@ void TForm1::prExecute() {
 // A failed save throws; the application's error box shows it.
 void TForm1::prSave() {
     ladovik::SaveResults(state_);
+}
+
+// The hint names the file the save wrote, or the one it tried; the error box
+// of a failed save keeps its own text.
+void TForm1::SaveAndTell() {
+    const QString path = QDir::toNativeSeparators(
+        QDir::current().absoluteFilePath(QString::fromUtf8(ladovik::ResultFileName)));
+    try {
+        prSave();
+    } catch (...) {
+        hint_->Show(QString::fromUtf8(SaveFailedHint).arg(path));
+        throw;
+    }
+    hint_->Show(QString::fromUtf8(SavedHint).arg(path));
 }
 
 void TForm1::N4Click() {

@@ -11,6 +11,7 @@
 #include <array>
 
 class ClickFilter;
+class HintLine;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -34,10 +35,16 @@ public:
     QMenu* ServiceMenu() const { return serviceMenu_; }
     QLineEdit* InputLine() const { return Edit1; }
     const ladovik::ChordState& State() const { return state_; }
+    // The short line under the input line; it goes at the next edit.
+    HintLine* Hint() const { return hint_; }
 
 signals:
+    // Work has begun: the input line takes chords.
+    void started();
     // A run succeeded: the rows on screen are new.
     void executed();
+    // A run was refused with the chord error, once its box was closed.
+    void refused();
 
 public slots:
     void prStart();
@@ -59,6 +66,7 @@ private:
     void BuildWindow();
     void BuildInputRow();
     void BuildPanels();
+    void BuildHintLine();
     void BuildNoteLabels();
     void BuildResultLabels();
     void BuildMenu();
@@ -68,6 +76,7 @@ private:
     void FixSizeAndCenter();
 
     void SetRowText(int row, const QString& text);
+    void SaveAndTell();
 
     ladovik::ChordState state_;
 
@@ -77,6 +86,7 @@ private:
     StartPanel* Panel1 = nullptr;
     QPushButton* Button1 = nullptr;
     StartPanel* Panel2 = nullptr;
+    HintLine* hint_ = nullptr;
     std::array<QLabel*, ladovik::NoteCount> noteLabels_{};
     std::array<QLabel*, ladovik::NoteCount> rowLabels_{}; // qwe ... Gdiez, row 1 first
 

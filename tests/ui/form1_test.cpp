@@ -91,6 +91,7 @@ private:
     QWidget* Widget(const QString& name) { return Find<QWidget>(name); }
     QLineEdit* Edit1() { return Find<QLineEdit>("Edit1"); }
     QLabel* Row(int row) { return Find<QLabel>(RowNames[row - 1]); }
+    QLabel* Hint() { return Find<QLabel>("HintLine"); }
     QStringList Rows() {
         QStringList rows;
         for (int row = 1; row <= 12; ++row) {
@@ -472,6 +473,8 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::newRow("М in a Russian layout") << int(0x041C) << "N1";
         QTest::newRow("М on the V key of a Latin layout") << int(Qt::Key_V) << "N1";
+        QTest::newRow("С in a Russian layout") << int(0x0421) << "ServiceMenu";
+        QTest::newRow("С on the C key of a Latin layout") << int(Qt::Key_C) << "ServiceMenu";
     }
     void accessKeyWorksInBothLayouts() {
         QFETCH(int, key);
@@ -771,6 +774,161 @@ private slots:
         PressCopy(Edit1());
         QCOMPARE(QApplication::clipboard()->text(), "Dm");
         QCOMPARE(Edit1()->text(), "Am/Dm/E");
+    }
+
+    void mendCommandIsFirstInService() {
+        auto* service = Find<QMenu>("ServiceMenu");
+        QVERIFY(service->menuAction()->isVisible());
+        QCOMPARE(service->title(), "&Сервис");
+        QAction* mend = service->actions().constFirst();
+        QCOMPARE(mend->objectName(), "MendNotation");
+        QCOMPARE(mend->text(), "&Исправить запись");
+        QCOMPARE(mend->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+        QVERIFY(!mend->isEnabled());
+        StartWork();
+        QVERIFY(mend->isEnabled());
+    }
+
+    void mendRewritesTheLine_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("mended");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("everything at once")
+            << "Аm, C#m - Ebm"
+            << "Am/Cm#/Dm#"
+            << "Исправлено: Аm → Am, «, » → «/», C#m → Cm#, « - » → «/», Ebm → Dm#.";
+        QTest::newRow("a reduction is named") << "Am7/Bb"
+                                              << "Am/B"
+                                              << "Исправлено: Am7 → Am (трезвучие), Bb → B.";
+        QTest::newRow("nothing to mend") << "Am/B/H"
+                                         << "Am/B/H"
+                                         << "Исправлять нечего: запись уже в нотации программы.";
+        QTest::newRow("unknown chord is named")
+            << "Db/X"
+            << "C#/X"
+            << "Исправлено: Db → C#. Не прочитано, оставлено как есть: X.";
+    }
+    void mendRewritesTheLine() {
+        QFETCH(QString, typed);
+        QFETCH(QString, mended);
+        QFETCH(QString, hint);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        StartWork();
+        Edit1()->setFocus();
+        Type(Edit1(), typed);
+        QTest::keyClick(Edit1(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Edit1()->text(), mended);
+        QCOMPARE(Hint()->text(), hint);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Edit1())->text(QAccessible::Description), hint);
+        QVERIFY(boxes_->Boxes().empty());
+        // The rows wait for "Выполнить", which stays as strict as ever.
+        QCOMPARE(Rows(), QStringList(12, QString()));
+        if (typed != mended) {
+            QTest::keyClick(Edit1(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(Edit1()->text(), typed);
+        }
+    }
+
+    void mendedLineRuns() {
+        StartWork();
+        Type(Edit1(), "am dm e");
+        Choose("MendNotation");
+        QCOMPARE(Edit1()->text(), "Am/Dm/E");
+        Click(Widget("Button1"));
+        QCOMPARE(Rows(), AmDmERows);
+        QVERIFY(boxes_->Boxes().empty());
+    }
+
+    void refusalHintNamesTheCommand_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("hint"); // empty: none
+        QTest::newRow("Cyrillic A") << "Аm/Dm"
+                                    << "«Исправить запись» (Ctrl+Shift+F) поправит: Аm → Am.";
+        QTest::newRow("sharp after m") << "C#m"
+                                       << "«Исправить запись» (Ctrl+Shift+F) поправит: C#m → Cm#.";
+        QTest::newRow("flat") << "Am/Bb/Eb"
+                              << "«Исправить запись» (Ctrl+Shift+F) поправит: Bb → B, Eb → D#.";
+        QTest::newRow("unknown chord") << "Am/X"
+                                       << "";
+        QTest::newRow("empty line") << ""
+                                    << "";
+    }
+    void refusalHintNamesTheCommand() {
+        QFETCH(QString, line);
+        QFETCH(QString, hint);
+        StartWork();
+        Run(line);
+        // The box is the described one, word for word; the hint comes beside it.
+        ExpectChordError();
+        QCOMPARE(Hint()->text(), hint);
+        QCOMPARE(Edit1()->text(), line);
+        Type(Edit1(), "A");
+        QCOMPARE(Hint()->text(), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(Edit1())->text(QAccessible::Description), QString());
+    }
+
+    void cutPasteIsTold_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("typedFirst");
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("Ctrl+V, too long") << "keys" << 0 << 59 << true;
+        QTest::newRow("Shift+Insert after some text") << "insert key" << 10 << 40 << true;
+        QTest::newRow("the context menu's Вставить") << "menu" << 0 << 53 << true;
+        QTest::newRow("exactly what fits") << "keys" << 8 << 40 << false;
+        QTest::newRow("typed up to the limit") << "typed" << 0 << 59 << false;
+    }
+    void cutPasteIsTold() {
+        QFETCH(QString, how);
+        QFETCH(int, typedFirst);
+        QFETCH(int, offered);
+        QFETCH(bool, told);
+        StartWork();
+        Edit1()->setFocus();
+        Type(Edit1(), QString(typedFirst, 'A'));
+        const QString clip = QString(offered, 'C');
+        QApplication::clipboard()->setText(clip);
+        if (how == "keys") {
+            QTest::keyClick(Edit1(), Qt::Key_V, Qt::ControlModifier);
+        } else if (how == "insert key") {
+            QTest::keyClick(Edit1(), Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (how == "menu") {
+            Edit1()->paste(); // what the context menu's command calls
+        } else {
+            Type(Edit1(), clip);
+        }
+        QCOMPARE(Edit1()->text(), (QString(typedFirst, 'A') + clip).left(48));
+        QCOMPARE(Hint()->text(),
+                 told ? "Вставка обрезана: в строке помещается не больше 48 символов." : QString());
+        QTest::keyClick(Edit1(), Qt::Key_Backspace);
+        QCOMPARE(Hint()->text(), QString());
+    }
+
+    void saveHintNamesTheFile() {
+        StartWork();
+        Run("Am/Dm/E");
+        const QString path = QDir(folder_->path()).absoluteFilePath("Resul.txt");
+        Choose("N3");
+        QCOMPARE(Hint()->text(), "Сохранено: " + path);
+        QVERIFY(boxes_->Boxes().empty());
+
+        QVERIFY(QFile::remove("Resul.txt"));
+        QVERIFY(QDir().mkdir("Resul.txt"));
+        Choose("N3");
+        ExpectOneBox(QMessageBox::Critical, "Ладовик", "I/O error 21");
+        QCOMPARE(Hint()->text(), "Не удалось сохранить: " + path);
+        Type(Edit1(), "A");
+        QCOMPARE(Hint()->text(), QString());
+    }
+
+    void hintLineLiesBetweenInputAndPanels() {
+        QCOMPARE(Hint()->parentWidget(), form_->centralWidget());
+        QVERIFY(Hint()->geometry().top() >= 48 + 23);
+        QVERIFY(Hint()->geometry().bottom() < 96);
+        QCOMPARE(Hint()->text(), QString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Hint());
+        QCOMPARE(accessible->text(QAccessible::Name), "Подсказка");
     }
 
     void everyControlHasAnAccessibleName() {
