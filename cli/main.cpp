@@ -8,6 +8,7 @@
 #include "exit_status.h"
 #include "line_reader.h"
 #include "locale_text.h"
+#include "mend.h"
 #include "options.h"
 #include "usage.h"
 
@@ -47,14 +48,20 @@ std::u32string Reason(LineProblem problem, LocaleText& text) {
     return U"не в кодировке " + text.DecodeEscaping(text.CharsetName()) + U".";
 }
 
-// The line as the core takes it: one Windows-1251 byte per character.
-std::variant<std::string, LineProblem> CoreBytes(std::string_view line, LocaleText& text) {
-    const auto codePoints = text.Decode(line);
+// The line as the core takes it: one Windows-1251 byte per character. With
+// --fix it is mended first, and the changes are told after `where`.
+std::variant<std::string, LineProblem> CoreBytes(std::string_view line, LocaleText& text,
+                                                 const Options& options, Console& console,
+                                                 std::u32string_view where = {}) {
+    auto codePoints = text.Decode(line);
     if (!codePoints) {
         return LineProblem::NotInCharset;
     }
     if (codePoints->size() > static_cast<std::size_t>(MaxLineLength)) {
         return LineProblem::TooLong;
+    }
+    if (options.fix) {
+        codePoints = Mend(*codePoints, console, where);
     }
     return CodePointsToWindows1251(*codePoints);
 }
@@ -95,7 +102,7 @@ void TransposeOneLine(const Options& options, Console& console, LocaleText& text
             return console.ReportReadError(errno);
         }
     }
-    const auto bytes = CoreBytes(line, text);
+    const auto bytes = CoreBytes(line, text, options, console);
     if (const auto* problem = std::get_if<LineProblem>(&bytes)) {
         return UsageFailure(console, (*problem == LineProblem::TooLong ? U"в строке " : U"строка ") +
                                          Reason(*problem, text));
@@ -134,7 +141,8 @@ void TransposeEachLine(const Options& options, Console& console, LocaleText& tex
             return console.ReportReadError(reader.ErrorNumber());
         }
         const std::u32string where = U"строка " + FromAscii(std::to_string(number)) + U": ";
-        const auto bytes = result == LineRead::TooLong ? LineProblem::TooLong : CoreBytes(line, text);
+        const auto bytes = result == LineRead::TooLong ? LineProblem::TooLong
+                                                       : CoreBytes(line, text, options, console, where);
         if (const auto* problem = std::get_if<LineProblem>(&bytes)) {
             console.Report(where + Reason(*problem, text));
             console.Raise(UsageError);

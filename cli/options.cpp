@@ -72,6 +72,11 @@ constexpr std::array OptionTable{
                   return std::nullopt;
               }},
     OptionRow{"key", required_argument, TakeKey},
+    OptionRow{"fix", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  o.fix = true;
+                  return std::nullopt;
+              }},
 };
 
 // getopt_long's value for a row: above every byte, so never a short option.
