@@ -17,7 +17,7 @@ namespace {
 using namespace std::string_view_literals;
 
 // Letters a Russian layout types that look like the Latin ones of note names
-// (and the "m" of a minor chord), and the two signs.
+// (and the "m" of a minor chord), and last the two signs.
 constexpr std::array<std::pair<std::string_view, char>, 13> LookAlikes{{
     {"А"sv, 'A'},
     {"В"sv, 'B'},
@@ -38,6 +38,8 @@ constexpr std::array<std::pair<std::string_view, char>, 13> LookAlikes{{
 constexpr std::array<std::string_view, 5> PlainSuffixes{""sv, "m"sv, "min"sv, "mi"sv, "-"sv};
 
 const char* const ReducedNote = " (трезвучие)";
+// A Cyrillic letter looks like the Latin one it became; the change says why it was made.
+const char* const CyrillicNote = " (кириллица)";
 const char* const RemovedNote = " убран";
 const char* const Arrow = " → ";
 
@@ -191,6 +193,12 @@ std::string DescribeChange(const NotationChange& change) {
         return change.to.empty() ? from + RemovedNote : from + Arrow + "«" + change.to + "»";
     }
     std::string text = change.from + Arrow + change.to;
+    const bool cyrillic = std::any_of(LookAlikes.begin(), LookAlikes.end() - 2, [&](const auto& pair) {
+        return change.from.find(pair.first) != std::string::npos;
+    });
+    if (cyrillic) {
+        text += CyrillicNote;
+    }
     if (change.kind == ChangeKind::Reduced) {
         text += ReducedNote;
     }

@@ -346,7 +346,7 @@ F: Fm/Am/Hm
 F#: Fm#/Bm/Cm
 G: Gm/Hm/Cm#
 G#: Gm#/Cm/Dm'
-  expect fix-argument 0 "$amcmdm" 'ladovik-cli: Аm → Am
+  expect fix-argument 0 "$amcmdm" 'ladovik-cli: Аm → Am (кириллица)
 ladovik-cli: «, » → «/»
 ladovik-cli: C#m → Cm#
 ladovik-cli: « - » → «/»

@@ -44,10 +44,18 @@ INSTANTIATE_TEST_SUITE_P(
         MendCase{"EmptyLine", "", "", {}, {}},
         MendCase{"AfterTheFullStopStays", "Am/Dm. Ebm c#m", "Am/Dm. Ebm c#m", {}, {}},
         // Letters.
-        MendCase{
-            "CyrillicCapitals", "А/В/С/Е/Н", "A/B/C/E/H", {"А → A", "В → B", "С → C", "Е → E", "Н → H"}, {}},
-        MendCase{"CyrillicInAMinorChord", "Аm/Dm", "Am/Dm", {"Аm → Am"}, {}},
-        MendCase{"CyrillicLowerCase", "ам/сm/нm", "Am/Cm/Hm", {"ам → Am", "сm → Cm", "нm → Hm"}, {}},
+        MendCase{"CyrillicCapitals",
+                 "А/В/С/Е/Н",
+                 "A/B/C/E/H",
+                 {"А → A (кириллица)", "В → B (кириллица)", "С → C (кириллица)", "Е → E (кириллица)",
+                  "Н → H (кириллица)"},
+                 {}},
+        MendCase{"CyrillicInAMinorChord", "Аm/Dm", "Am/Dm", {"Аm → Am (кириллица)"}, {}},
+        MendCase{"CyrillicLowerCase",
+                 "ам/сm/нm",
+                 "Am/Cm/Hm",
+                 {"ам → Am (кириллица)", "сm → Cm (кириллица)", "нm → Hm (кириллица)"},
+                 {}},
         MendCase{"LowerCaseRoot", "am/dm/e", "Am/Dm/E", {"am → Am", "dm → Dm", "e → E"}, {}},
         // Sharps and flats.
         MendCase{"SharpBeforeM", "C#m/F#m", "Cm#/Fm#", {"C#m → Cm#", "F#m → Fm#"}, {}},
@@ -75,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         MendCase{"EverythingAtOnce",
                  "аm, C#m7 - Ebm",
                  "Am/Cm#/Dm#",
-                 {"аm → Am", "«, » → «/»", "C#m7 → Cm# (трезвучие)", "« - » → «/»", "Ebm → Dm#"},
+                 {"аm → Am (кириллица)", "«, » → «/»", "C#m7 → Cm# (трезвучие)", "« - » → «/»", "Ebm → Dm#"},
                  {}},
         // What it cannot read stays in place and is named, not guessed.
         MendCase{"UnknownChord", "Am/X/Dm", "Am/X/Dm", {}, {"X"}},

@@ -796,7 +796,7 @@ private slots:
         QTest::newRow("everything at once")
             << "Аm, C#m - Ebm"
             << "Am/Cm#/Dm#"
-            << "Исправлено: Аm → Am, «, » → «/», C#m → Cm#, « - » → «/», Ebm → Dm#.";
+            << "Исправлено: Аm → Am (кириллица), «, » → «/», C#m → Cm#, « - » → «/», Ebm → Dm#.";
         QTest::newRow("a reduction is named") << "Am7/Bb"
                                               << "Am/B"
                                               << "Исправлено: Am7 → Am (трезвучие), Bb → B.";
@@ -844,7 +844,7 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("hint"); // empty: none
         QTest::newRow("Cyrillic A") << "Аm/Dm"
-                                    << "«Исправить запись» (Ctrl+Shift+F) поправит: Аm → Am.";
+                                    << "«Исправить запись» (Ctrl+Shift+F) поправит: Аm → Am (кириллица).";
         QTest::newRow("sharp after m") << "C#m"
                                        << "«Исправить запись» (Ctrl+Shift+F) поправит: C#m → Cm#.";
         QTest::newRow("flat") << "Am/Bb/Eb"
