@@ -363,7 +363,6 @@ void TForm1::prStart() {
     }
     state_.Started = true;
     N2->setEnabled(true);
-    emit started();
     // The panels go back to taking no focus; one that has it keeps it, as a
     // click must not move the focus, and Tab goes on to the input line.
     for (StartPanel* panel : {Panel1, Panel2}) {
@@ -371,6 +370,7 @@ void TForm1::prStart() {
         panel->setFocusPolicy(Qt::NoFocus);
         panel->setAccessibleDescription(QString());
     }
+    emit started();
 }
 
 void TForm1::StartFromKeyboard() {
