@@ -276,6 +276,28 @@ std::string WriteChord(const ChordSymbol& chord, Spelling spelling, std::optiona
     return text;
 }
 
+std::optional<Key> ReadKey(std::string_view text, Notation notation) {
+    const auto chord = ReadChord(text, notation);
+    if (!chord || chord->bass) {
+        return std::nullopt;
+    }
+    if (chord->suffix.empty()) {
+        return Key{chord->root, false};
+    }
+    if (chord->suffix == "m" || chord->suffix == "min") {
+        return Key{chord->root, true};
+    }
+    return std::nullopt;
+}
+
+std::string KeyName(Key key, Spelling spelling) {
+    std::string name = NoteName(key.tonic, spelling, key);
+    if (key.minor) {
+        name += 'm';
+    }
+    return name;
+}
+
 std::string ProgramTriadName(int root, bool minor) {
     const std::string_view name = GermanSharps[static_cast<std::size_t>(MovePitch(root, 0))];
     if (!minor) {

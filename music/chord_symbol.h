@@ -64,6 +64,12 @@ std::string NoteName(int pitchClass, Spelling spelling, Key key = {});
 // and no key given, the chord's own root and quality are the key.
 std::string WriteChord(const ChordSymbol& chord, Spelling spelling, std::optional<Key> key = {});
 
+// A key as ChordPro's {key: …} gives it: a major or minor chord without a bass ("Am", "F#").
+std::optional<Key> ReadKey(std::string_view text, Notation notation = Notation::German);
+
+// A key's name: its tonic, and "m" for minor ("Hm", "Bb").
+std::string KeyName(Key key, Spelling spelling);
+
 // The name of a major or minor triad among the program's 24 chords: German,
 // sharps, and a minor sharp with its "m" before the "#" ("Cm#").
 std::string ProgramTriadName(int root, bool minor);

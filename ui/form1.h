@@ -45,6 +45,9 @@ signals:
     void executed();
     // A run was refused with the chord error, once its box was closed.
     void refused();
+    // A save ended, well or not; path is the absolute name of the file it
+    // wrote or tried to write.
+    void saveFinished(const QString& path, bool saved);
 
 public slots:
     void prStart();
@@ -58,7 +61,6 @@ public slots:
     void CopyRowsClick();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -76,9 +78,9 @@ private:
     void FixSizeAndCenter();
 
     void SetRowText(int row, const QString& text);
-    void SaveAndTell();
 
     ladovik::ChordState state_;
+    bool saving_ = false; // a save is waiting on its thread
 
     QWidget* client_ = nullptr;
     QLabel* Label1 = nullptr;

@@ -35,8 +35,8 @@ QString Inserted(const QString& before, const QString& after) {
 HintLine::HintLine(QWidget* parent, QLineEdit* input) : QLabel(parent), input_(input) {
     setObjectName("HintLine");
     setTextFormat(Qt::PlainText);
-    setFont(window_style::WindowFont());
-    window_style::SetTextColor(this, window_style::Hue::Text);
+    setFont(ladovik::window_style::WindowFont());
+    ladovik::window_style::SetTextColor(this, ladovik::window_style::Hue::Text);
     setAccessibleName(QString::fromUtf8(HintName));
     current_ = input->text();
     input->installEventFilter(this);

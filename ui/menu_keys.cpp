@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-namespace menu_keys {
+namespace ladovik::menu_keys {
 
 namespace {
 
@@ -81,4 +81,4 @@ void Install(QMainWindow* window) {
     }
 }
 
-} // namespace menu_keys
+} // namespace ladovik::menu_keys

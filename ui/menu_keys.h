@@ -10,7 +10,7 @@ class QMainWindow;
 // The menu bar from the keyboard as the desktop's other programs have it: F10
 // opens the first menu, and a Cyrillic access key works in a Latin layout too,
 // by the key it lies on.
-namespace menu_keys {
+namespace ladovik::menu_keys {
 
 // The Latin character on the key that carries `cyrillic` in the Russian
 // layout (ЙЦУКЕН over QWERTY): 'v' for 'м'; a null character for any other.
@@ -19,4 +19,4 @@ QChar LatinOnSameKey(QChar cyrillic);
 // Adds both to the window's menu bar, for the menus it has by now.
 void Install(QMainWindow* window);
 
-} // namespace menu_keys
+} // namespace ladovik::menu_keys
