@@ -36,6 +36,8 @@ private:
 std::u32string FromUtf8(std::string_view utf8);
 
 // Numbers, note names and the like, which are ASCII.
-inline std::u32string FromAscii(std::string_view text) { return std::u32string(text.begin(), text.end()); }
+inline std::u32string FromAscii(std::string_view text) {
+    return std::u32string(text.begin(), text.end());
+}
 
 } // namespace ladovik::cli

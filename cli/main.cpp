@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <optional>
@@ -84,15 +85,14 @@ void TransposeOneLine(const Options& options, Console& console, LocaleText& text
     if (options.line) {
         line = *options.line;
     } else {
-        LineReader reader(STDIN_FILENO, MaxLineBytes, 0);
-        switch (reader.Next(line)) {
-        case LineReader::Result::Line:
-        case LineReader::Result::End:
+        switch (ReadFirstLine(STDIN_FILENO, MaxLineBytes, line)) {
+        case LineRead::Line:
+        case LineRead::End:
             break;
-        case LineReader::Result::TooLong:
+        case LineRead::TooLong:
             return UsageFailure(console, U"в строке " + Reason(LineProblem::TooLong, text));
-        case LineReader::Result::Error:
-            return console.ReportReadError(reader.ErrorNumber());
+        case LineRead::Error:
+            return console.ReportReadError(errno);
         }
     }
     const auto bytes = CoreBytes(line, text);
@@ -102,7 +102,7 @@ void TransposeOneLine(const Options& options, Console& console, LocaleText& text
     }
     ChordState state;
     if (!Transpose(state, std::get<std::string>(bytes))) {
-        console.ReportPlain(FromUtf8(messages::ChordError));
+        console.Report(FromUtf8(messages::ChordError));
         return console.Raise(ChordError);
     }
     // Saved before anything is printed, so a reader that goes away early cannot stop the save.
@@ -116,26 +116,25 @@ void TransposeOneLine(const Options& options, Console& console, LocaleText& text
     }
     console.Print(Rows(state, options.key));
     if (saveError) {
-        console.ReportPlain(*saveError);
+        console.Report(*saveError);
         console.Raise(SaveError);
     }
 }
 
 void TransposeEachLine(const Options& options, Console& console, LocaleText& text) {
     LineReader reader(STDIN_FILENO, MaxLineBytes, EachLineBuffer);
-    std::string line;
+    std::string_view line;
     bool firstBlock = true;
     for (int number = 1; !console.OutputFailed(); ++number) {
-        const LineReader::Result result = reader.Next(line);
-        if (result == LineReader::Result::End) {
+        const LineRead result = reader.Next(line);
+        if (result == LineRead::End) {
             return;
         }
-        if (result == LineReader::Result::Error) {
+        if (result == LineRead::Error) {
             return console.ReportReadError(reader.ErrorNumber());
         }
         const std::u32string where = U"строка " + FromAscii(std::to_string(number)) + U": ";
-        const auto bytes =
-            result == LineReader::Result::TooLong ? LineProblem::TooLong : CoreBytes(line, text);
+        const auto bytes = result == LineRead::TooLong ? LineProblem::TooLong : CoreBytes(line, text);
         if (const auto* problem = std::get_if<LineProblem>(&bytes)) {
             console.Report(where + Reason(*problem, text));
             console.Raise(UsageError);

@@ -42,14 +42,14 @@ TransposeResult TransposeAll(ChordState& state) {
         row.clear();
         int key = 0;
         for (int k = 1; k <= state.ChordCount; ++k) {
-            int note = chords[k].NoteIndex + shift;
+            int note = chords[k].noteIndex + shift;
             if (note > NoteCount) {
                 note -= NoteCount;
             }
             if (k == 1) {
                 key = note;
             }
-            row += (chords[k].Minor ? state.MinorChords : state.MajorChords)[note];
+            row += (chords[k].minor ? state.MinorChords : state.MajorChords)[note];
             row += '/';
         }
         row.pop_back(); // the "/" after the last chord

@@ -4,7 +4,7 @@
 # Sourced by ./run and ./test.
 
 # shellcheck disable=SC2034
-BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core
+BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev libgl-dev libicu-dev fonts-liberation fonts-dejavu-core
   qt6-translations-l10n)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev xvfb xauth desktop-file-utils appstream
   locales acl groff-base qt6-wayland weston)

@@ -50,7 +50,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // a save then fails with the error box instead of killing the program and its rows.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
-    window_style::RegisterFaceSubstitutes();
+    ladovik::window_style::RegisterFaceSubstitutes();
     // The program speaks Russian in every locale, and so do the menus and
     // boxes Qt supplies. Without the file they stay English; nothing else changes.
     if (qtTexts_.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -52,7 +52,6 @@ public slots:
     void CopyRowsClick();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -92,7 +92,7 @@ F: Fm/Bm/C
 F#: Fm#/Hm/C#
 G: Gm/Cm/D
 G#: Gm#/Cm#/D#'
-chord_error='Допущена ошибка в аккордах.'
+chord_error='ladovik-cli: Допущена ошибка в аккордах.'
 help_hint='Справка: ladovik-cli --help'
 too_long="ladovik-cli: в строке больше 48 символов, поле ввода столько не примет.
 $help_hint"
@@ -105,6 +105,13 @@ transposition() {
   expect stdin-crlf 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E\r\n' | '$cli'"
   expect stdin-no-line-end 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E' | '$cli'"
   expect stdin-first-line-only 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E\nX\n' | '$cli'"
+  # The first line and its line ending are read, and not a byte more.
+  printf 'Am\nC\n' >"$work/two-lines"
+  printf 'Am\r\nC\r\n' >"$work/two-crlf-lines"
+  expect rest-of-file-left 0 $'Gm\nC' '' -- bash -c "('$cli' --key G; cat) <'$work/two-lines'"
+  expect rest-of-pipe-left 0 $'Gm\nC' '' -- bash -c "printf 'Am\nC\n' | { '$cli' --key G; cat; }"
+  expect rest-after-crlf-left 0 $'Gm\nC\r' '' -- bash -c "('$cli' --key G; cat) <'$work/two-crlf-lines'"
+  expect rest-after-crlf-pipe-left 0 $'Gm\nC\r' '' -- bash -c "cat '$work/two-crlf-lines' | { '$cli' --key G; cat; }"
   expect stdin-empty 1 '' "$chord_error" -- bash -c "'$cli' </dev/null"
   expect full-stop 0 "$amdme" '' -- "$cli" 'Am/Dm/E.Cm7'
   expect after-dash-dash 1 '' "$chord_error" -- "$cli" -- --save
@@ -131,24 +138,46 @@ options() {
   local notes='A, B, H, C, C#, D, D#, E, F, F#, G или G#'
   local key_index
   for key_index in g Bb A# Hm ''; do
-    expect "key-$key_index" 2 '' "ladovik-cli: нет ноты $key_index; после --key нужна одна из нот $notes.
+    expect "key-$key_index" 2 '' "ladovik-cli: нет ноты «$key_index»; после --key нужна одна из нот $notes.
 $help_hint" -- "$cli" --key "$key_index" Am
   done
   expect key-missing 2 '' "ladovik-cli: после --key нужна нота: $notes.
 $help_hint" -- "$cli" Am --key
-  expect unknown-option 2 '' "ladovik-cli: неизвестный ключ --frobnicate.
+  expect key-equals-empty 2 '' "ladovik-cli: нет ноты «»; после --key нужна одна из нот $notes.
+$help_hint" -- "$cli" --key= Am
+  expect key-takes-next 2 '' "ladovik-cli: нет ноты «--save»; после --key нужна одна из нот $notes.
+$help_hint" -- "$cli" --key --save Am
+  # As every GNU tool: abbreviations, options after the line, "--" ends them.
+  expect abbreviations 0 'Gm/Cm/D' '' -- "$cli" --k G Am/Dm/E
+  expect abbreviation-equals 0 'Gm/Cm/D' '' -- "$cli" --ke=G Am/Dm/E
+  expect option-after-line 0 'Gm/Cm/D' '' -- "$cli" Am/Dm/E --key G
+  expect abbreviated-each-line 0 'Gm/Cm/D' '' -- bash -c "echo Am/Dm/E | '$cli' --each --key G"
+  expect dash-dash-ends-options 2 '' "ladovik-cli: лишний аргумент «--key»: список аккордов пишется одним словом.
+$help_hint" -- "$cli" -- Am --key
+  expect unknown-option 2 '' "ladovik-cli: неизвестный ключ «--frobnicate».
 $help_hint" -- "$cli" --frobnicate Am
-  expect two-lines 2 '' "ladovik-cli: лишний аргумент Dm: список аккордов пишется одним словом.
+  expect unknown-option-equals 2 '' "ladovik-cli: неизвестный ключ «--frobnicate=1».
+$help_hint" -- "$cli" --frobnicate=1 Am
+  expect unknown-short-option 2 '' "ladovik-cli: неизвестный ключ «-x».
+$help_hint" -- "$cli" -x Am
+  expect no-value-taken 2 '' "ladovik-cli: ключ --save пишется без значения: «--sa=yes».
+$help_hint" -- "$cli" --sa=yes Am
+  expect two-lines 2 '' "ladovik-cli: лишний аргумент «Dm»: список аккордов пишется одним словом.
 $help_hint" -- "$cli" Am Dm
-  expect each-line-with-line 2 '' "ladovik-cli: лишний аргумент Am: с --each-line строки читаются со стандартного ввода.
+  expect each-line-with-line 2 '' "ladovik-cli: лишний аргумент «Am»: с --each-line строки читаются со стандартного ввода.
 $help_hint" -- "$cli" --each-line Am
   expect each-line-with-save 2 '' "ladovik-cli: --save и --each-line вместе не работают: в Resul.txt помещается одна строка.
 $help_hint" -- "$cli" --save --each-line
   # What the user typed is shown, never sent to the terminal as it is.
-  expect escape-sequence 2 '' 'ladovik-cli: неизвестный ключ --\x1b[31mred\x07.
+  expect escape-sequence 2 '' 'ladovik-cli: неизвестный ключ «--\x1b[31mred\x07».
 '"$help_hint" -- "$cli" $'--\e[31mred\a'
-  expect not-a-character 2 '' 'ladovik-cli: лишний аргумент \xff\\\u{202e}: список аккордов пишется одним словом.
+  expect not-a-character 2 '' 'ladovik-cli: лишний аргумент «\xff\\\u{202e}»: список аккордов пишется одним словом.
 '"$help_hint" -- "$cli" Am $'\xff\\\u202e'
+  # Invisible by its Unicode properties, and a long argument cut with a mark.
+  expect soft-hyphen 2 '' 'ladovik-cli: лишний аргумент «A\xadm\u{1d173}»: список аккордов пишется одним словом.
+'"$help_hint" -- "$cli" Am $'A\u00adm\U0001d173'
+  expect long-argument 2 '' "ladovik-cli: неизвестный ключ «--$(printf 'x%.0s' {1..62})»….
+$help_hint" -- "$cli" "--$(head -c 131000 /dev/zero | tr '\0' x)"
   expect version 0 "ladovik-cli $version
 GPL-3.0-or-later
 Команда «Ладовик»" '' -- "$cli" --version
@@ -268,19 +297,19 @@ save() {
   if [[ $(id -u) == 0 ]]; then
     run_locked=(setpriv '--bounding-set=-dac_override,-dac_read_search' --inh-caps=-all "${run_locked[@]}")
   fi
-  expect save-denied 3 "$amdme" 'File access denied' -- "${run_locked[@]}"
+  expect save-denied 3 "$amdme" 'ladovik-cli: File access denied' -- "${run_locked[@]}"
 
   # A write that fails half-way (a file-size limit) keeps the earlier file whole.
   # Its output goes through a pipe: the limit would stop a file from taking the message.
   expect save-too-big 3 "$amdme
-I/O error 27" '' -- bash -c "set -o pipefail; { ulimit -f 0; exec '$cli' --save Am/Dm/E; } 2>&1 | cat"
+ladovik-cli: I/O error 27" '' -- bash -c "set -o pipefail; { ulimit -f 0; exec '$cli' --save Am/Dm/E; } 2>&1 | cat"
   cmp -s before.txt Resul.txt || fail "failed save changed Resul.txt"
 
   # A FIFO nobody reads ends the save after 5 s without a byte taken; a reader
   # that goes away is the save's error, not the end of the program.
-  expect save-fifo-never-read 3 "$amdme" 'I/O error 11' -- save_into_full_fifo "$cli" --save Am/Dm/E
+  expect save-fifo-never-read 3 "$amdme" 'ladovik-cli: I/O error 11' -- save_into_full_fifo "$cli" --save Am/Dm/E
   [[ -s $work/.fifo-got ]] && fail "save-fifo-never-read: the save's bytes got into the FIFO"
-  expect save-fifo-reader-leaves 3 "$amdme" 'I/O error 32' -- \
+  expect save-fifo-reader-leaves 3 "$amdme" 'ladovik-cli: I/O error 32' -- \
     save_into_full_fifo --reader-leaves "$cli" --save Am/Dm/E
   rm Resul.txt
 }
@@ -316,8 +345,8 @@ $(koi8 'Команда <<Ладовик>>')" '' -- "${in_koi8[@]}" --version
   # Latin-1 cannot show Cyrillic at all: the message is all stand-ins, but it comes.
   if localedef -i en_US -f ISO-8859-1 "$work/locales/en_US.ISO-8859-1" >/dev/null 2>&1; then
     local in_latin1=(env LOCPATH="$work/locales" LC_ALL=en_US.ISO-8859-1 "$cli")
-    expect latin1-chord-error 1 "" "???????? ?????? ? ????????." -- "${in_latin1[@]}" Am7
-    expect latin1-a-grave 1 "" "???????? ?????? ? ????????." -- "${in_latin1[@]}" $'\xc0m'
+    expect latin1-chord-error 1 "" "ladovik-cli: ???????? ?????? ? ????????." -- "${in_latin1[@]}" Am7
+    expect latin1-a-grave 1 "" "ladovik-cli: ???????? ?????? ? ????????." -- "${in_latin1[@]}" $'\xc0m'
   fi
 }
 

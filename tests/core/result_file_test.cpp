@@ -11,6 +11,7 @@
 #include <grp.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
@@ -644,18 +645,31 @@ const std::vector<SaveCase> SaveCases{
      [](ChordState&) {
          ::mkfifo("Resul.txt", 0666);
          ForSaver("Resul.txt");
-         // A reader is there before the save opens the FIFO, however the two
-         // processes are scheduled; the child lets go of it once its own open,
-         // which waits for the save, has returned.
+         // The reader is open before the save, however the two processes are
+         // scheduled. A second, blocking open in the child could come after the
+         // save has closed and would then wait for a writer that never comes;
+         // poll on this one waits for the bytes and then for the writer to go.
          const int early = ::open("Resul.txt", O_RDONLY | O_NONBLOCK);
          Reader = ::fork();
          if (Reader == 0) {
              ::alarm(60); // a save that never writes here must not leave it waiting
-             std::ifstream in("Resul.txt", std::ios::binary);
-             ::close(early);
-             std::ostringstream content;
-             content << in.rdbuf();
-             WriteFile("received.txt", content.str());
+             std::string content;
+             char buffer[4096];
+             for (;;) {
+                 pollfd in{early, POLLIN, 0};
+                 if (::poll(&in, 1, -1) < 0 && errno != EINTR) {
+                     ::_exit(1);
+                 }
+                 const ssize_t got = ::read(early, buffer, sizeof buffer);
+                 if (got > 0) {
+                     content.append(buffer, static_cast<std::size_t>(got));
+                 } else if (got == 0) {
+                     break;
+                 } else if (errno != EAGAIN && errno != EINTR) {
+                     ::_exit(1);
+                 }
+             }
+             WriteFile("received.txt", content);
              ::_exit(0);
          }
          ::close(early);

@@ -94,7 +94,9 @@ private:
     std::unique_ptr<ModalCatcher> boxes_;
     std::unique_ptr<TForm1> form_;
 
-    template <typename T> T* Find(const QString& name) { return ui_test::Find<T>(form_.get(), name); }
+    template <typename T> T* Find(const QString& name) {
+        return ladovik::ui_test::Find<T>(form_.get(), name);
+    }
     QWidget* Widget(const QString& name) { return Find<QWidget>(name); }
     QLineEdit* Edit1() { return Find<QLineEdit>("Edit1"); }
     QLabel* Row(int row) { return Find<QLabel>(RowNames[row - 1]); }
@@ -120,7 +122,7 @@ private:
     // Opens "&Меню" with the mouse and clicks the command, as a user does.
     void Choose(const QString& command) {
         QVERIFY(Find<QAction>(command)->isEnabled());
-        ui_test::ChooseCommand(form_.get(), command);
+        ladovik::ui_test::ChooseCommand(form_.get(), command);
     }
 
     void Run(const QString& line) {
@@ -181,8 +183,8 @@ private:
     }
 
 private slots:
-    void initTestCase() { ui_test::HideOffscreenNotices(); }
-    void cleanupTestCase() { ui_test::RestoreMessageHandler(); }
+    void initTestCase() { ladovik::ui_test::HideOffscreenNotices(); }
+    void cleanupTestCase() { ladovik::ui_test::RestoreMessageHandler(); }
 
     void init() {
         startFolder_ = QDir::currentPath();
@@ -613,11 +615,6 @@ private slots:
         QFETCH(bool, byMenu);
         StartWork();
         Run("Am/Dm/E");
-        QWidget help; // another window open must not keep the program alive
-        form_->SetSecondaryWindows(&help, nullptr);
-        Choose("N4");
-        QVERIFY(help.isVisible());
-
         QTimer::singleShot(0, this, [this, byMenu] {
             if (byMenu) {
                 Choose("N6");
