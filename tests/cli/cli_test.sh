@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # End-to-end runs of ladovik-cli: exit status, standard output and error, the file.
-#   cli_test.sh GROUP CLI VERSION COMPLETION
-# GROUP is one of the functions below; CLI may be a relative path.
+#   cli_test.sh GROUP CLI VERSION DATA
+# GROUP is one of the functions below; CLI may be a relative path; DATA is the
+# folder of the shell completions.
 set -u
 group=$1
 cli=$(realpath "$2")
 version=$3
-completion=$(realpath "$4")
+data=$(realpath "$4")
+here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -178,13 +180,21 @@ $help_hint" -- "$cli" --save --each-line
 '"$help_hint" -- "$cli" Am $'A\u00adm\U0001d173'
   expect long-argument 2 '' "ladovik-cli: неизвестный ключ «--$(printf 'x%.0s' {1..62})»….
 $help_hint" -- "$cli" "--$(head -c 131000 /dev/zero | tr '\0' x)"
-  expect version 0 "ladovik-cli $version
-GPL-3.0-or-later
-Команда «Ладовик»" '' -- "$cli" --version
+  local version_text="ladovik-cli (Ладовик) $version
+Copyright (C) 2026 Команда «Ладовик»
+Лицензия GPLv3+: GNU GPL версии 3 или новее <https://gnu.org/licenses/gpl.html>.
+Это свободная программа: вы можете изменять и распространять её.
+Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом."
+  expect version 0 "$version_text" '' -- "$cli" --version
+  expect version-abbreviated 0 "$version_text" '' -- "$cli" --vers
   expect help-first 0 "$("$cli" --help)" '' -- "$cli" --help --frobnicate
   local help
   help=$("$cli" --help)
   [[ $help == Использование:* && $help == *--each-line* ]] || fail "help: $help"
+  # As GNU tools end it: where to report bugs, and the home page.
+  [[ $help == *'
+Об ошибках сообщайте по адресу <ladovik@example.org>.
+Домашняя страница Ладовика: <https://example.org/ladovik>' ]] || fail "help ends: ${help: -200}"
   local line
   while IFS= read -r line; do
     ((${#line} <= 80)) || fail "help line wider than 80 columns: $line"
@@ -213,6 +223,22 @@ streams() {
     expect endless-line-each-line 2 '' 'ladovik-cli: строка 1: больше 48 символов, поле ввода столько не примет.' \
       -- bash -c "set -o pipefail; head -c 300000000 /dev/zero | { ulimit -v 100000; exec '$cli' --each-line; }"
   fi
+}
+
+# A line sent alone, with the input left open: its rows come without waiting
+# for more input or for the end (read gives up after 20 s, never hangs).
+answer_one_line() {
+  rm -f "$work/.in" "$work/.out"
+  mkfifo "$work/.in" "$work/.out"
+  "$cli" --each-line --key G <"$work/.in" >"$work/.out" &
+  local pid=$! answer=
+  exec 7>"$work/.in" 8<"$work/.out"
+  printf 'Am\n' >&7
+  read -r -t 20 answer <&8
+  exec 7>&-
+  wait "$pid"
+  exec 8<&-
+  printf '%s\n' "$answer"
 }
 
 each_line() {
@@ -254,6 +280,14 @@ G/F#/Gm' 'ladovik-cli: строка 2: Допущена ошибка в акко
   expect good-after-long 2 'Am' 'ladovik-cli: строка 1: больше 48 символов, поле ввода столько не примет.' \
     -- bash -c "{ head -c 1000000 /dev/zero; printf '\nAm\n'; } | '$cli' --each-line --key A"
   expect no-lines 0 '' '' -- bash -c "'$cli' --each-line </dev/null"
+  # Output is gathered in blocks, yet a message still comes after the rows before it.
+  expect order-kept 1 'Am
+ladovik-cli: строка 2: Допущена ошибка в аккордах.
+
+Am' '' -- bash -c "printf 'Am\nx\nGm\n' | '$cli' --each-line --key A 2>&1"
+  expect answered-at-once 0 'Gm' '' -- answer_one_line
+  expect long-input-whole 0 20000 '' \
+    -- bash -c "yes Am/Dm | head -n 20000 | '$cli' --each-line --key G | grep -c '^Gm/Cm$'"
   expect reader-gone 141 "" "" -- without_reader bash -c "yes Am | exec '$cli' --each-line"
 }
 
@@ -337,9 +371,11 @@ $help_hint" -- "$cli" $'A\xff'
   expect koi8-too-long 2 '' "$(koi8 "$too_long")" -- "${in_koi8[@]}" "$(printf '\xf6%.0s' {1..49})"
   expect koi8-too-long-stdin 2 '' "$(koi8 "$too_long")" -- bash -c 'printf "\xf6%.0s" {1..49} | "$@"' _ "${in_koi8[@]}"
   # KOI8-R has no guillemets: they are transliterated, not dropped or crashed on.
-  expect koi8-version 0 "ladovik-cli $version
-GPL-3.0-or-later
-$(koi8 'Команда <<Ладовик>>')" '' -- "${in_koi8[@]}" --version
+  expect koi8-version 0 "$(koi8 "ladovik-cli (Ладовик) $version
+Copyright (C) 2026 Команда <<Ладовик>>
+Лицензия GPLv3+: GNU GPL версии 3 или новее <https://gnu.org/licenses/gpl.html>.
+Это свободная программа: вы можете изменять и распространять её.
+Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.")" '' -- "${in_koi8[@]}" --version
   expect koi8-help 0 "$(koi8 "$("$cli" --help)")" '' -- "${in_koi8[@]}" --help
 
   # Latin-1 cannot show Cyrillic at all: the message is all stand-ins, but it comes.
@@ -351,24 +387,60 @@ $(koi8 'Команда <<Ладовик>>')" '' -- "${in_koi8[@]}" --version
 }
 
 completion() {
+  # The options --help lists: every one of them is completed, in every shell.
+  local options
+  options=$("$cli" --help | grep -o -- '^ *--[a-z-]*' | tr -d ' ' | sort -u | paste -sd ' ')
+
+  # bash, as bash-completion calls the function.
   # shellcheck source=/dev/null
-  source "$completion"
-  complete_words() {
+  source "$data/ladovik-cli.bash-completion"
+  bash_complete() {
     COMP_WORDS=(ladovik-cli "$@")
     COMP_CWORD=$#
     COMPREPLY=()
     _ladovik_cli
-    echo "${COMPREPLY[*]}"
+    printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' '
   }
-  local options
-  options=$("$cli" --help | grep -o -- '--[a-z-]*' | sort -u | xargs)
-  expect options 0 "$options" '' -- bash -c 'printf "%s\n" $1 | sort -u | xargs' _ "$(complete_words -)"
-  expect long-options 0 '--save' '' -- complete_words --s
-  expect notes 0 'A B H C C# D D# E F F# G G#' '' -- complete_words --key ''
-  expect notes-c 0 'C C#' '' -- complete_words --key C
-  expect notes-after-equals 0 'A B H C C# D D# E F F# G G#' '' -- complete_words --key =
-  expect notes-after-equals-g 0 'G G#' '' -- complete_words --key = G
-  expect chords-not-completed 0 '' '' -- complete_words Am
+  local notes='A B C C# D D# E F F# G G# H'
+  expect bash-options 0 "$options" '' -- bash_complete -
+  expect bash-long-options 0 '--save' '' -- bash_complete --s
+  expect bash-notes 0 "$notes" '' -- bash_complete --key ''
+  expect bash-notes-c 0 'C C#' '' -- bash_complete --key C
+  expect bash-notes-after-equals 0 "$notes" '' -- bash_complete --key =
+  expect bash-notes-after-equals-g 0 'G G#' '' -- bash_complete --key = G
+  expect bash-notes-abbreviated 0 "$notes" '' -- bash_complete --k ''
+  expect bash-chords-not-completed 0 '' '' -- bash_complete Am
+  expect bash-nothing-after-dash-dash 0 '' '' -- bash_complete -- --
+  expect bash-no-notes-after-dash-dash 0 '' '' -- bash_complete -- --key ''
+  # Without /dev/fd, as in some containers and chroots: no process substitution.
+  expect bash-no-dev-fd 1 '' '' -- grep -n '<(' "$data/ladovik-cli.bash-completion"
+
+  # zsh, interactive in a pseudo-terminal, with this completion and no user's
+  # files; zsh shows "#" as "\#", as it would insert it.
+  mkdir -p "$work/zsh"
+  cp "$data/ladovik-cli.zsh-completion" "$work/zsh/_ladovik-cli"
+  zsh_complete() {
+    HOME=$work timeout 60 zsh "$here/zsh_complete.zsh" "$work/zsh" "ladovik-cli $1" | tr -d '\\' | sort -u | paste -sd ' '
+  }
+  expect zsh-options 0 "${options/-- /}" '' -- zsh_complete --
+  expect zsh-long-options 0 '--save' '' -- zsh_complete --s
+  expect zsh-notes 0 "$notes" '' -- zsh_complete '--key '
+  expect zsh-notes-after-equals 0 'G G#' '' -- zsh_complete --key=G
+  expect zsh-save-not-with-each-line 0 '--help --key --version' '' -- zsh_complete '--save --'
+  expect zsh-chords-not-completed 0 '' '' -- zsh_complete 'Am/D'
+  expect zsh-nothing-after-dash-dash 0 '' '' -- zsh_complete '-- --'
+
+  # fish, with no configuration of its own.
+  fish_complete() {
+    HOME=$work XDG_CONFIG_HOME=$work/.config XDG_DATA_HOME=$work/.local fish --no-config \
+      -c 'source $argv[1]; complete -C"ladovik-cli $argv[2]"' "$data/ladovik-cli.fish" "$1" | cut -f1 | sort | paste -sd ' '
+  }
+  expect fish-options 0 "${options/-- /}" '' -- fish_complete --
+  expect fish-long-options 0 '--save' '' -- fish_complete --s
+  expect fish-notes 0 "$notes" '' -- fish_complete '--key '
+  expect fish-notes-after-equals 0 '--key=G --key=G#' '' -- fish_complete --key=G
+  expect fish-chords-not-completed 0 '' '' -- fish_complete 'Am/D'
+  expect fish-nothing-after-dash-dash 0 '' '' -- fish_complete '-- --'
 }
 
 "$group"
