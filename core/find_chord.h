@@ -11,8 +11,8 @@
 namespace ladovik {
 
 struct ChordMatch {
-    int NoteIndex = 0; // 1..12
-    bool Minor = false;
+    int noteIndex = 0; // 1..12
+    bool minor = false;
     friend bool operator==(const ChordMatch&, const ChordMatch&) = default;
 };
 

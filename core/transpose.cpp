@@ -41,7 +41,7 @@ TransposeResult TransposeAll(ChordState& state) {
     for (int shift = 1; shift <= NoteCount; ++shift) {
         std::string* row = nullptr;
         for (int k = 1; k <= state.ChordCount; ++k) {
-            int note = chords[k].NoteIndex + shift;
+            int note = chords[k].noteIndex + shift;
             if (note > NoteCount) {
                 note -= NoteCount;
             }
@@ -51,7 +51,7 @@ TransposeResult TransposeAll(ChordState& state) {
             } else {
                 *row += '/';
             }
-            *row += (chords[k].Minor ? state.MinorChords : state.MajorChords)[note];
+            *row += (chords[k].minor ? state.MinorChords : state.MajorChords)[note];
         }
     }
     return TransposeResult::Success;

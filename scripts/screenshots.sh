@@ -6,8 +6,13 @@
 # Am/Dm/C/Gm#/D#, the help and the about window) and the main window on a dark
 # palette.
 # Usage: scripts/screenshots.sh [LADOVIK] [OUT_DIR]   (defaults: build/default/ui/ladovik, docs)
+#   LADOVIK_DISPLAY=:N  runs Xvfb on display N instead of the first free one
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Under a locale that is not UTF-8 (LANG unset, say) Qt writes the window's
+# legacy title (WM_NAME) in that charset, and xdotool, which matches that
+# title, would never find the Russian one.
+export LC_ALL=C.UTF-8
 source scripts/packages.sh
 ensure_packages xvfb xauth xdotool openbox imagemagick qt6ct
 
@@ -16,8 +21,16 @@ out=$(realpath -m "${2:-docs}")
 mkdir -p "$out"
 
 if [[ -z ${LADOVIK_IN_XVFB:-} ]]; then
-  LADOVIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program" "$out"
+  server=(-a)
+  [[ -n ${LADOVIK_DISPLAY:-} ]] && server=(-n "${LADOVIK_DISPLAY#:}")
+  LADOVIK_IN_XVFB=1 exec xvfb-run "${server[@]}" -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program" "$out"
 fi
+
+# The window called $1, waited for at most 20 seconds.
+find_window() {
+  timeout 20 xdotool search --sync --name "$1" | head -n1
+  [[ ${PIPESTATUS[0]} == 0 ]] || { echo "screenshots: no window called $1 appeared" >&2; exit 1; }
+}
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
@@ -54,7 +67,7 @@ command() {
 # Starts the program, begins work and shows the rows of Am/Dm/C/Gm#/D#.
 show_rows() {
   "$program" >/dev/null 2>&1 &
-  window=$(xdotool search --sync --name '^Транспонирование аккордов$' | head -n1)
+  window=$(find_window '^Транспонирование аккордов$')
   sleep 1
   top=$(($(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/ {print $5}') - 433))
   click 316 $((top + 406)) # a free spot on the panel begins work
@@ -66,9 +79,9 @@ show_rows() {
 show_rows
 shoot "$window" main-window
 command 3
-shoot "$(xdotool search --sync --name '^Помощь$' | head -n1)" help-window
+shoot "$(find_window '^Помощь$')" help-window
 command 4
-shoot "$(xdotool search --sync --name '^О программе$' | head -n1)" about-window
+shoot "$(find_window '^О программе$')" about-window
 command 5
 
 XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct show_rows

@@ -3,6 +3,7 @@
 
 #include "about_window.h"
 
+#include "application.h"
 #include "secondary_window.h"
 #include "window_style.h"
 
@@ -28,10 +29,11 @@ const char* const RightsNotice = "Свободная программа: GNU GPL
 // Each text keeps the box it was laid out in and sits in the middle of it, in
 // the system's text colour unless it has its own.
 QLabel* MakeBoxedLabel(QWidget* parent, const char* name, const QString& text, QRect box, int pixelHeight) {
-    QLabel* label = window_style::MakeLabel(parent, name, text, window_style::SerifFont(pixelHeight));
+    QLabel* label =
+        ladovik::window_style::MakeLabel(parent, name, text, ladovik::window_style::SerifFont(pixelHeight));
     label->setGeometry(box);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    window_style::SetTextColor(label, window_style::Hue::Text);
+    ladovik::window_style::SetTextColor(label, ladovik::window_style::Hue::Text);
     return label;
 }
 
@@ -45,9 +47,10 @@ TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent) {
 }
 
 void TAboutBox1::BuildWindow() {
-    secondary_window::SetUp(this, "AboutBox1", QStringLiteral("О программе"), {ClientWidth, ClientHeight});
-    setFont(window_style::WindowFont());
-    window_style::SetTextColor(this, window_style::Hue::Red);
+    ladovik::secondary_window::SetUp(this, "AboutBox1", QStringLiteral("О программе"),
+                                     {ClientWidth, ClientHeight});
+    setFont(ladovik::window_style::WindowFont());
+    ladovik::window_style::SetTextColor(this, ladovik::window_style::Hue::Red);
 }
 
 void TAboutBox1::BuildPanel() {
@@ -70,12 +73,12 @@ void TAboutBox1::BuildPanel() {
     QFont nameFont = ProductName->font();
     nameFont.setUnderline(true);
     ProductName->setFont(nameFont);
-    window_style::SetTextColor(ProductName, window_style::Hue::Red);
+    ladovik::window_style::SetTextColor(ProductName, ladovik::window_style::Hue::Red);
 
     // Fits in the free space under the name; nothing else moves for it.
-    Version = MakeBoxedLabel(Panel1, "Version",
-                             QStringLiteral("Версия %1").arg(QString::fromUtf8(ladovik::Version)),
-                             {80, 40, 151, 15}, 13);
+    version_ = MakeBoxedLabel(Panel1, "Version",
+                              QStringLiteral("Версия %1").arg(QString::fromUtf8(ladovik::Version)),
+                              {80, 40, 151, 15}, 13);
 
     Label1 = MakeBoxedLabel(Panel1, "Label1", QString::fromUtf8(AuthorCredit), {56, 72, 204, 15}, 13);
 
@@ -84,7 +87,7 @@ void TAboutBox1::BuildPanel() {
     QFont addressFont = Label2->font();
     addressFont.setUnderline(true);
     Label2->setFont(addressFont);
-    window_style::SetTextColor(Label2, window_style::Hue::Blue);
+    ladovik::window_style::SetTextColor(Label2, ladovik::window_style::Hue::Blue);
     Label2->setTextInteractionFlags(Qt::NoTextInteraction);
 
     Label3 = MakeBoxedLabel(Panel1, "Label3", QString::fromUtf8(FreewareNotice), {80, 136, 142, 21}, 19);
@@ -95,12 +98,12 @@ void TAboutBox1::BuildButton() {
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(111, 212, 75, 25);
-    OKButton->setFont(window_style::SerifFont(16));
+    OKButton->setFont(ladovik::window_style::SerifFont(16));
     OKButton->setDefault(true);
 }
 
 void TAboutBox1::ConnectHandlers() {
-    connect(OKButton, &QPushButton::clicked, this, &TAboutBox1::prClose);
+    Application::ConnectGuarded(OKButton, &QPushButton::clicked, this, &TAboutBox1::prClose);
 }
 
 void TAboutBox1::prClose() {

@@ -17,8 +17,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <exception>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -85,7 +89,7 @@ void FitToText(QLabel* label) {
 
 QLabel* MakeFittedLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
                         QPoint position) {
-    QLabel* label = window_style::MakeLabel(parent, name, text, font);
+    QLabel* label = ladovik::window_style::MakeLabel(parent, name, text, font);
     label->move(position);
     FitToText(label);
     return label;
@@ -109,8 +113,8 @@ QAction* AddCommand(QMenu* menu, const char* name, const char* caption) {
 
 } // namespace
 
-using window_style::Hue;
-using window_style::SerifFont;
+using ladovik::window_style::Hue;
+using ladovik::window_style::SerifFont;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildWindow();
@@ -130,19 +134,18 @@ void TForm1::BuildWindow() {
     setWindowTitle(QString::fromUtf8(Caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(window_style::WindowFont());
+    setFont(ladovik::window_style::WindowFont());
 
     client_ = new QWidget(this);
     client_->setObjectName("client");
     client_->setFixedSize(ClientWidth, ClientHeight);
-    window_style::PaintButtonFace(client_);
-    window_style::FollowPalette(this);
+    ladovik::window_style::PaintButtonFace(client_);
     setCentralWidget(client_);
 }
 
 void TForm1::BuildInputRow() {
     Label1 = MakeFittedLabel(client_, "Label1", QStringLiteral("Аккорды:"), SerifFont(21), {16, 48});
-    window_style::SetTextColor(Label1, Hue::Red);
+    ladovik::window_style::SetTextColor(Label1, Hue::Red);
 
     Edit1 = new QLineEdit(client_);
     Edit1->setObjectName("Edit1");
@@ -185,7 +188,7 @@ void TForm1::BuildNoteLabels() {
         const QByteArray name = "Label" + QByteArray::number(row + 1);
         QLabel* label = MakeFittedLabel(Panel2, name.constData(), NoteCaption(row), SerifFont(21),
                                         {8, 16 + 24 * (row - 1)});
-        window_style::SetTextColor(label, Hue::Blue);
+        ladovik::window_style::SetTextColor(label, Hue::Blue);
         noteLabels_[static_cast<std::size_t>(row - 1)] = label;
     }
 }
@@ -268,22 +271,20 @@ void TForm1::ConnectHandlers() {
             startClicks_->Watch(rowLabels_[static_cast<std::size_t>(row - 1)]);
         }
     }
-    connect(startClicks_, &ClickFilter::clicked, this, Application::Guarded([this] { prStart(); }));
-
-    const auto execute = [this] { prExecute(); };
-    connect(Button1, &QPushButton::clicked, this, Application::Guarded(execute));
-    connect(N2, &QAction::triggered, this, Application::Guarded(execute));
-    connect(N3, &QAction::triggered, this, Application::Guarded([this] { prSave(); }));
-    connect(N4, &QAction::triggered, this, Application::Guarded([this] { N4Click(); }));
-    connect(N5, &QAction::triggered, this, Application::Guarded([this] { N5Click(); }));
-    connect(N6, &QAction::triggered, this, Application::Guarded([this] { N6Click(); }));
-    connect(copyRows_, &QAction::triggered, this, Application::Guarded([this] { CopyRowsClick(); }));
+    Application::ConnectGuarded(startClicks_, &ClickFilter::clicked, this, &TForm1::prStart);
+    Application::ConnectGuarded(Button1, &QPushButton::clicked, this, &TForm1::prExecute);
+    Application::ConnectGuarded(N2, &QAction::triggered, this, &TForm1::prExecute);
+    Application::ConnectGuarded(N3, &QAction::triggered, this, &TForm1::prSave);
+    Application::ConnectGuarded(N4, &QAction::triggered, this, &TForm1::N4Click);
+    Application::ConnectGuarded(N5, &QAction::triggered, this, &TForm1::N5Click);
+    Application::ConnectGuarded(N6, &QAction::triggered, this, &TForm1::N6Click);
+    Application::ConnectGuarded(copyRows_, &QAction::triggered, this, &TForm1::CopyRowsClick);
 }
 
 void TForm1::FixSizeAndCenter() {
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     new FixedSizeKeeper(this);
-    window_style::PlaceCentred(this);
+    ladovik::window_style::PlaceCentred(this);
 }
 
 void TForm1::SetRowText(int row, const QString& text) {
@@ -346,9 +347,39 @@ void TForm1::prExecute() {
     emit executed();
 }
 
-// A failed save throws; the application's error box shows it.
+// The save runs on a thread of its own: a FIFO nobody reads or a slow disk
+// can keep it waiting (5 s without progress at most), and meanwhile the window
+// paints and answers the desktop, under a busy cursor. It takes no input
+// until the save is over, so nothing changes under it. A failed save throws
+// here, on this thread, and the application's error box shows it.
 void TForm1::prSave() {
-    ladovik::SaveResults(state_);
+    if (saving_) {
+        return; // asked again while it waits (not by the user, whose input waits too)
+    }
+    const QString path = QDir::current().absoluteFilePath(QString::fromUtf8(ladovik::ResultFileName));
+    std::exception_ptr failure;
+    {
+        QEventLoop waiting;
+        saving_ = true;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        std::thread saver([rows = state_, &failure, &waiting] {
+            try {
+                ladovik::SaveResults(rows);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+        // The loop also ends when the program does; the save is finished all the same.
+        saver.join();
+        QGuiApplication::restoreOverrideCursor();
+        saving_ = false;
+    }
+    emit saveFinished(path, !failure);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 void TForm1::N4Click() {
@@ -366,10 +397,4 @@ void TForm1::N6Click() {
 // The rows as ladovik-cli prints them; table names and note names are ASCII.
 void TForm1::CopyRowsClick() {
     QGuiApplication::clipboard()->setText(QString::fromLatin1(ladovik::LabelledRows(state_)));
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-    event->accept();
-    // The help and about windows may still be open: the program ends all the same.
-    QCoreApplication::exit(0);
 }

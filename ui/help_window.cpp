@@ -3,6 +3,7 @@
 
 #include "help_window.h"
 
+#include "application.h"
 #include "secondary_window.h"
 #include "window_style.h"
 
@@ -43,21 +44,21 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void TAboutBox::BuildWindow() {
-    secondary_window::SetUp(this, "AboutBox", QStringLiteral("Помощь"), {ClientWidth, ClientHeight});
-    setFont(window_style::SerifFont(WindowFontHeight));
+    ladovik::secondary_window::SetUp(this, "AboutBox", QStringLiteral("Помощь"), {ClientWidth, ClientHeight});
+    setFont(ladovik::window_style::SerifFont(WindowFontHeight));
 }
 
 void TAboutBox::BuildMemo() {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(16, 24, 561, 417);
-    Memo1->setFont(window_style::SerifFont(TextFontHeight));
+    Memo1->setFont(ladovik::window_style::SerifFont(TextFontHeight));
     Memo1->setReadOnly(true);
     // Read-only, yet the keys still move through the text and select it for copying.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    window_style::PaintMenuBackground(Memo1);
+    ladovik::window_style::PaintMenuBackground(Memo1);
     Memo1->setPlainText(HelpText());
     Memo1->setAccessibleName(windowTitle());
 }
@@ -66,13 +67,13 @@ void TAboutBox::BuildButton() {
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(176, 456, 265, 25);
-    Button1->setFont(window_style::SerifFont(TextFontHeight));
+    Button1->setFont(ladovik::window_style::SerifFont(TextFontHeight));
     // A dialog makes its buttons default ones; Enter in the text must not close the window.
     Button1->setAutoDefault(false);
 }
 
 void TAboutBox::ConnectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, &TAboutBox::prClose);
+    Application::ConnectGuarded(Button1, &QPushButton::clicked, this, &TAboutBox::prClose);
 }
 
 void TAboutBox::prClose() {

@@ -10,7 +10,7 @@
 #include <QSize>
 #include <QString>
 
-namespace secondary_window {
+namespace ladovik::secondary_window {
 
 void SetUp(QDialog* window, const char* name, const QString& caption, QSize clientSize) {
     window->setObjectName(name);
@@ -19,12 +19,13 @@ void SetUp(QDialog* window, const char* name, const QString& caption, QSize clie
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->setModal(false);
+    // Open or not, it never keeps the program alive once the main window has closed.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
     window->setFixedSize(clientSize);
     new FixedSizeKeeper(window);
-    window_style::PaintButtonFace(window);
-    window_style::FollowPalette(window);
+    ladovik::window_style::PaintButtonFace(window);
     // Placed once: a window the user has moved comes back where it was left.
-    window_style::PlaceCentred(window);
+    ladovik::window_style::PlaceCentred(window);
 }
 
-} // namespace secondary_window
+} // namespace ladovik::secondary_window

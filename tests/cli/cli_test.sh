@@ -52,6 +52,36 @@ without_reader() (
   exec "$@" >&5 5>&-
 )
 
+# save_into_full_fifo [--reader-leaves] COMMAND...: runs COMMAND (a --save) with
+# Resul.txt a FIFO whose reader holds it open, full, and never reads; that reader
+# goes away once COMMAND has the FIFO open, if asked. What of the save's bytes
+# got into the FIFO goes to .fifo-got.
+save_into_full_fifo() (
+  local leaves=
+  [[ $1 == --reader-leaves ]] && { leaves=1; shift; }
+  rm -f Resul.txt
+  mkfifo Resul.txt
+  exec 4<>Resul.txt
+  dd if=/dev/zero of=Resul.txt oflag=nonblock bs=4096 status=none 2>/dev/null
+  "$@" 4<&- &
+  local pid=$!
+  # A save that never ends is ended here, not by the suite's timeout.
+  (exec 4<&-; sleep 60; kill "$pid") >/dev/null 2>&1 &
+  local watchdog=$!
+  if [[ -n $leaves ]]; then
+    for _ in $(seq 1000); do
+      [[ $(readlink "/proc/$pid/exe") == "$cli" ]] && find "/proc/$pid/fd" -lname '*/Resul.txt' | grep -q . && break
+      sleep 0.01
+    done
+    exec 4<&-
+  fi
+  wait "$pid"
+  local status=$?
+  kill "$watchdog" 2>/dev/null
+  [[ -z $leaves ]] && dd if=Resul.txt iflag=nonblock bs=4096 status=none 2>/dev/null | tr -d '\0' >"$work/.fifo-got"
+  return "$status"
+)
+
 amdme='A: Am/Dm/E
 B: Bm/Dm#/F
 H: Hm/Em/F#
@@ -308,6 +338,14 @@ save() {
   expect save-too-big 3 "$amdme
 ladovik-cli: I/O error 27" '' -- bash -c "set -o pipefail; { ulimit -f 0; exec '$cli' --save Am/Dm/E; } 2>&1 | cat"
   cmp -s before.txt Resul.txt || fail "failed save changed Resul.txt"
+
+  # A FIFO nobody reads ends the save after 5 s without a byte taken; a reader
+  # that goes away is the save's error, not the end of the program.
+  expect save-fifo-never-read 3 "$amdme" 'ladovik-cli: I/O error 11' -- save_into_full_fifo "$cli" --save Am/Dm/E
+  [[ -s $work/.fifo-got ]] && fail "save-fifo-never-read: the save's bytes got into the FIFO"
+  expect save-fifo-reader-leaves 3 "$amdme" 'ladovik-cli: I/O error 32' -- \
+    save_into_full_fifo --reader-leaves "$cli" --save Am/Dm/E
+  rm Resul.txt
 }
 
 locale() {

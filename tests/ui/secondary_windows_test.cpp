@@ -72,7 +72,7 @@ private:
     std::unique_ptr<TAboutBox1> about_;
 
     template <typename T> static T* Find(const QObject* parent, const QString& name) {
-        return ui_test::Find<T>(parent, name);
+        return ladovik::ui_test::Find<T>(parent, name);
     }
 
     QWidget* Window(const QString& name) {
@@ -83,7 +83,7 @@ private:
     }
 
     // Opens "&Меню" with the mouse and clicks the command, as a user does.
-    void Choose(const QString& command) { ui_test::ChooseCommand(form_.get(), command); }
+    void Choose(const QString& command) { ladovik::ui_test::ChooseCommand(form_.get(), command); }
 
     // What the window manager does for the title bar's close box.
     static void PressCloseBox(QWidget* window) {
@@ -92,8 +92,8 @@ private:
     }
 
 private slots:
-    void initTestCase() { ui_test::HideOffscreenNotices(); }
-    void cleanupTestCase() { ui_test::RestoreMessageHandler(); }
+    void initTestCase() { ladovik::ui_test::HideOffscreenNotices(); }
+    void cleanupTestCase() { ladovik::ui_test::RestoreMessageHandler(); }
 
     void init() {
         form_ = std::make_unique<TForm1>();

@@ -22,20 +22,6 @@
 
 namespace {
 
-double Luminance(const QColor& color) {
-    const auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
-// The contrast ratio of WCAG 2.
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // What is painted behind a widget: the window colour of the nearest ancestor
 // that fills its background.
 QColor BackgroundOf(const QWidget* widget) {
@@ -60,9 +46,29 @@ class WindowStyleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui_test::HideOffscreenNotices(); }
-    void cleanupTestCase() { ui_test::RestoreMessageHandler(); }
+    void initTestCase() { ladovik::ui_test::HideOffscreenNotices(); }
+    void cleanupTestCase() { ladovik::ui_test::RestoreMessageHandler(); }
     void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+
+    // The measure the shades are chosen by, against WCAG's and WebAIM's published figures.
+    void contrastIsWcags_data() {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("same colour") << QColor("#777777") << QColor("#777777") << 1.0;
+        QTest::newRow("#777 on white") << QColor("#777777") << QColor(Qt::white) << 4.48;
+        QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+        QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    }
+    void contrastIsWcags() {
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(ladovik::window_style::Contrast(text, background) - ratio) < 0.005,
+                 qPrintable(QString::number(ladovik::window_style::Contrast(text, background))));
+    }
 
     void colouredTextsStayReadable_data() {
         QTest::addColumn<QPalette>("built");   // while the windows are made
@@ -86,12 +92,14 @@ private slots:
         TAboutBox help;
         QApplication::setPalette(palette);
         QCoreApplication::sendPostedEvents(); // the windows hear of it through the event loop
-        QCOMPARE(BackgroundOf(ui_test::Find<QLabel>(&form, "Label1")), palette.color(QPalette::Button));
-        QCOMPARE(BackgroundOf(ui_test::Find<QLabel>(&about, "Label4")), palette.color(QPalette::Button));
-        const auto* memo = ui_test::Find<QPlainTextEdit>(&help, "Memo1");
+        QCOMPARE(BackgroundOf(ladovik::ui_test::Find<QLabel>(&form, "Label1")),
+                 palette.color(QPalette::Button));
+        QCOMPARE(BackgroundOf(ladovik::ui_test::Find<QLabel>(&about, "Label4")),
+                 palette.color(QPalette::Button));
+        const auto* memo = ladovik::ui_test::Find<QPlainTextEdit>(&help, "Memo1");
         QCOMPARE(memo->palette().color(QPalette::Base),
                  QApplication::palette("QMenu").color(QPalette::Window));
-        QCOMPARE(ui_test::Find<QLabel>(&about, "Label4")->palette().color(QPalette::WindowText),
+        QCOMPARE(ladovik::ui_test::Find<QLabel>(&about, "Label4")->palette().color(QPalette::WindowText),
                  palette.color(QPalette::WindowText));
         struct Coloured {
             const QWidget* window;
@@ -104,9 +112,9 @@ private slots:
             texts.push_back({&form, QString("Label%1").arg(note), Qt::blue});
         }
         for (const Coloured& text : texts) {
-            const auto* label = ui_test::Find<QLabel>(text.window, text.name);
+            const auto* label = ladovik::ui_test::Find<QLabel>(text.window, text.name);
             const QColor shown = label->palette().color(label->foregroundRole());
-            const double contrast = Contrast(shown, BackgroundOf(label));
+            const double contrast = ladovik::window_style::Contrast(shown, BackgroundOf(label));
             QVERIFY2(contrast >= 3.0, qPrintable(QString("%1 %2 on %3: %4:1")
                                                      .arg(text.name, shown.name(), BackgroundOf(label).name())
                                                      .arg(contrast, 0, 'f', 2)));
@@ -136,7 +144,7 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(QRect, available);
         QFETCH(QPoint, topLeft);
-        QCOMPARE(window_style::CentredPosition(window, available), topLeft);
+        QCOMPARE(ladovik::window_style::CentredPosition(window, available), topLeft);
     }
 };
 

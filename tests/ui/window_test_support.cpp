@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-namespace ui_test {
+namespace ladovik::ui_test {
 
 namespace {
 
@@ -40,4 +40,4 @@ void RestoreMessageHandler() {
     qInstallMessageHandler(previousHandler);
 }
 
-} // namespace ui_test
+} // namespace ladovik::ui_test

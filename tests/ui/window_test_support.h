@@ -10,7 +10,7 @@ class QWidget;
 
 // What the window tests share: finding controls by their designer names,
 // choosing a menu command as a user does, and a quieter offscreen platform.
-namespace ui_test {
+namespace ladovik::ui_test {
 
 // The control `name` under `parent`; a missing one ends the run at once.
 template <typename T> T* Find(const QObject* parent, const QString& name) {
@@ -29,4 +29,4 @@ void ChooseCommand(QWidget* mainWindow, const QString& command);
 void HideOffscreenNotices();
 void RestoreMessageHandler();
 
-} // namespace ui_test
+} // namespace ladovik::ui_test
