@@ -7,11 +7,18 @@
 
 #include "chord_state.h"
 
+#include <getopt.h>
+
+#include <array>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace ladovik::cli {
 
 namespace {
+
+using Problem = std::optional<std::u32string>;
 
 std::optional<int> NoteIndex(std::string_view name) {
     for (int note = 1; note <= NoteCount; ++note) {
@@ -20,6 +27,100 @@ std::optional<int> NoteIndex(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+Problem TakeKey(Options& options, const char* note, LocaleText& text) {
+    if (note == nullptr) {
+        return U"после --key нужна нота: " + NoteList(U" или ") + U".";
+    }
+    options.key = NoteIndex(note);
+    if (!options.key) {
+        return U"нет ноты " + QuoteArgument(note, text) + U"; после --key нужна одна из нот " +
+               NoteList(U" или ") + U".";
+    }
+    return std::nullopt;
+}
+
+// `take` stores the option in Options; `argument` is nullptr when none came.
+struct OptionRow {
+    const char* name;
+    int argument; // no_argument, required_argument or optional_argument
+    Problem (*take)(Options& options, const char* argument, LocaleText& text);
+};
+
+// A new option is one row here, one field in Options and one line in --help;
+// a required argument's row also says what is missing when take gets nullptr.
+constexpr std::array OptionTable{
+    OptionRow{"help", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  o.action = Options::Action::Help;
+                  return std::nullopt;
+              }},
+    OptionRow{"version", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  o.action = Options::Action::Version;
+                  return std::nullopt;
+              }},
+    OptionRow{"save", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  o.save = true;
+                  return std::nullopt;
+              }},
+    OptionRow{"each-line", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  o.eachLine = true;
+                  return std::nullopt;
+              }},
+    OptionRow{"key", required_argument, TakeKey},
+};
+
+// getopt_long's value for a row: above every byte, so never a short option.
+constexpr int FirstValue = 0x100;
+
+const OptionRow& RowOf(int value) {
+    return OptionTable[static_cast<std::size_t>(value - FirstValue)];
+}
+
+std::vector<option> LongOptions() {
+    std::vector<option> options;
+    for (std::size_t row = 0; row < OptionTable.size(); ++row) {
+        options.push_back(
+            {OptionTable[row].name, OptionTable[row].argument, nullptr, FirstValue + static_cast<int>(row)});
+    }
+    options.push_back({});
+    return options;
+}
+
+// The rows whose names start with what was typed after "--", up to any "=".
+std::u32string Candidates(std::string_view typed) {
+    if (typed.starts_with("--")) {
+        typed.remove_prefix(2);
+    }
+    typed = typed.substr(0, typed.find('='));
+    std::u32string names;
+    for (const OptionRow& row : OptionTable) {
+        if (!typed.empty() && std::string_view(row.name).starts_with(typed)) {
+            names += (names.empty() ? U"--" : U", --") + FromAscii(row.name);
+        }
+    }
+    return names;
+}
+
+// getopt_long's '?': an argument given to an option that takes none, an
+// unknown or ambiguous long option (value 0), or an unknown short one.
+std::u32string Refusal(std::string_view typed, int optionValue, LocaleText& text) {
+    if (optionValue >= FirstValue) {
+        const std::u32string name = FromAscii(RowOf(optionValue).name);
+        return U"ключ --" + name + U" пишется без значения: " + QuoteArgument(typed, text) + U".";
+    }
+    if (optionValue == 0) {
+        if (const std::u32string names = Candidates(typed); names.find(U',') != std::u32string::npos) {
+            return U"ключ " + QuoteArgument(typed, text) + U" неоднозначен: подходят " + names + U".";
+        }
+        return U"неизвестный ключ " + QuoteArgument(typed, text) + U".";
+    }
+    const char shortOption[] = {'-', static_cast<char>(optionValue), '\0'};
+    return U"неизвестный ключ " + QuoteArgument(shortOption, text) + U".";
 }
 
 } // namespace
@@ -35,51 +136,39 @@ std::u32string NoteList(std::u32string_view lastSeparator) {
     return list;
 }
 
-std::variant<Options, std::u32string> ParseOptions(int argc, char* const argv[], LocaleText& text) {
+std::variant<Options, std::u32string> ParseOptions(int argc, char* argv[], LocaleText& text) {
+    static const std::vector<option> longOptions = LongOptions();
     Options options;
-    bool optionsEnded = false;
-    auto quoted = [&text](std::string_view arg) { return Quote(text.DecodeEscaping(arg)); };
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool option = !optionsEnded && arg.size() > 1 && arg.front() == '-';
-        if (option && arg == "--help") {
-            options.action = Options::Action::Help;
-            return options;
+    // Our own messages, in Russian, instead of getopt's; ':' tells a missing argument apart.
+    opterr = 0;
+    optind = 0;
+    for (;;) {
+        const int found = getopt_long(argc, argv, ":", longOptions.data(), nullptr);
+        if (found == -1) {
+            break;
         }
-        if (option && arg == "--version") {
-            options.action = Options::Action::Version;
-            return options;
+        if (found == '?') {
+            return Refusal(argv[optind - 1], optopt, text);
         }
-        if (option && arg == "--save") {
-            options.save = true;
-        } else if (option && arg == "--each-line") {
-            options.eachLine = true;
-        } else if (option && (arg == "--key" || arg.starts_with("--key="))) {
-            std::string_view note;
-            if (arg != "--key") {
-                note = arg.substr(arg.find('=') + 1);
-            } else if (i + 1 < argc) {
-                note = argv[++i];
-            } else {
-                return U"после --key нужна нота: " + NoteList(U" или ") + U".";
-            }
-            options.key = NoteIndex(note);
-            if (!options.key) {
-                return U"нет ноты " + quoted(note) + U"; после --key нужна одна из нот " +
-                       NoteList(U" или ") + U".";
-            }
-        } else if (option && arg == "--") {
-            optionsEnded = true;
-        } else if (option) {
-            return U"неизвестный ключ " + quoted(arg) + U".";
-        } else if (options.line) {
-            return U"лишний аргумент " + quoted(arg) + U": список аккордов пишется одним словом.";
-        } else {
-            options.line = std::string(arg);
+        const bool missing = found == ':';
+        const int value = missing ? optopt : found;
+        if (Problem problem = RowOf(value).take(options, missing ? nullptr : optarg, text)) {
+            return *problem;
+        }
+        // --help and --version answer whatever follows them.
+        if (options.action != Options::Action::Transpose) {
+            return options;
         }
     }
+    for (int i = optind; i < argc; ++i) {
+        if (options.line) {
+            return U"лишний аргумент " + QuoteArgument(argv[i], text) +
+                   U": список аккордов пишется одним словом.";
+        }
+        options.line = std::string(argv[i]);
+    }
     if (options.eachLine && options.line) {
-        return U"лишний аргумент " + quoted(*options.line) +
+        return U"лишний аргумент " + QuoteArgument(*options.line, text) +
                U": с --each-line строки читаются со стандартного ввода.";
     }
     if (options.eachLine && options.save) {

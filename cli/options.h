@@ -11,6 +11,8 @@
 
 namespace ladovik::cli {
 
+// What the command line asked for. Each option fills its own field here, from
+// its row in the table in options.cpp.
 struct Options {
     enum class Action { Transpose, Help, Version };
     Action action = Action::Transpose;
@@ -20,8 +22,10 @@ struct Options {
     std::optional<std::string> line; // as given, in the locale's charset
 };
 
-// The options, or the usage error's message. `text` quotes what the user typed.
-std::variant<Options, std::u32string> ParseOptions(int argc, char* const argv[], LocaleText& text);
+// The options through getopt_long, as GNU tools take them (abbreviations,
+// "--key=G", "--" ends the options), or the usage error's message.
+// `text` quotes what the user typed.
+std::variant<Options, std::u32string> ParseOptions(int argc, char* argv[], LocaleText& text);
 
 // "A, B, H, ..., G или G#": the notes --key takes, from the core's table.
 std::u32string NoteList(std::u32string_view lastSeparator);

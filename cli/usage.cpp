@@ -49,11 +49,21 @@ std::u32string UsageText() {
   4  ошибка чтения стандартного ввода или записи стандартного вывода
      либо потока ошибок
 С --each-line код выхода - наибольший из кодов всех строк.
+
+Длинные ключи можно сокращать, пока они однозначны: --k G, --each.
+
+Об ошибках сообщайте по адресу <ladovik@example.org>.
+Домашняя страница Ладовика: <https://example.org/ladovik>
 )";
 }
 
 std::u32string VersionText() {
-    return U"ladovik-cli " + FromAscii(Version) + U"\nGPL-3.0-or-later\nКоманда «Ладовик»\n";
+    return U"ladovik-cli (Ладовик) " + FromAscii(Version) + UR"(
+Copyright (C) 2026 Команда «Ладовик»
+Лицензия GPLv3+: GNU GPL версии 3 или новее <https://gnu.org/licenses/gpl.html>.
+Это свободная программа: вы можете изменять и распространять её.
+Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.
+)";
 }
 
 } // namespace ladovik::cli

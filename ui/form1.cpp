@@ -17,7 +17,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QEventLoop>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +29,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <exception>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -342,9 +347,39 @@ void TForm1::prExecute() {
     emit executed();
 }
 
-// A failed save throws; the application's error box shows it.
+// The save runs on a thread of its own: a FIFO nobody reads or a slow disk
+// can keep it waiting (5 s without progress at most), and meanwhile the window
+// paints and answers the desktop, under a busy cursor. It takes no input
+// until the save is over, so nothing changes under it. A failed save throws
+// here, on this thread, and the application's error box shows it.
 void TForm1::prSave() {
-    ladovik::SaveResults(state_);
+    if (saving_) {
+        return; // asked again while it waits (not by the user, whose input waits too)
+    }
+    const QString path = QDir::current().absoluteFilePath(QString::fromUtf8(ladovik::ResultFileName));
+    std::exception_ptr failure;
+    {
+        QEventLoop waiting;
+        saving_ = true;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        std::thread saver([rows = state_, &failure, &waiting] {
+            try {
+                ladovik::SaveResults(rows);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+        // The loop also ends when the program does; the save is finished all the same.
+        saver.join();
+        QGuiApplication::restoreOverrideCursor();
+        saving_ = false;
+    }
+    emit saveFinished(path, !failure);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 void TForm1::N4Click() {

@@ -38,6 +38,9 @@ public:
 signals:
     // A run succeeded: the rows on screen are new.
     void executed();
+    // A save ended, well or not; path is the absolute name of the file it
+    // wrote or tried to write.
+    void saveFinished(const QString& path, bool saved);
 
 public slots:
     void prStart();
@@ -66,6 +69,7 @@ private:
     void SetRowText(int row, const QString& text);
 
     ladovik::ChordState state_;
+    bool saving_ = false; // a save is waiting on its thread
 
     QWidget* client_ = nullptr;
     QLabel* Label1 = nullptr;

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -21,12 +22,18 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -478,6 +485,54 @@ private slots:
         Choose("N3");
         QCOMPARE(ReadFile("Resul.txt"), ResultFile(AmDmERows));
         QCOMPARE(boxes_->Boxes().size(), std::size_t{1});
+    }
+
+    // A FIFO whose reader holds it open, full, and never reads keeps the save
+    // waiting until it gives up: the window goes on painting and handling
+    // events meanwhile, under a busy cursor, and then shows the error once.
+    void slowSaveKeepsTheWindowAlive() {
+        StartWork();
+        Run("Am/Dm/E");
+        QVERIFY(::mkfifo("Resul.txt", 0600) == 0);
+        const int reader = ::open("Resul.txt", O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        const std::string block(4096, 'f');
+        while (::write(reader, block.data(), block.size()) > 0) {
+        }
+        QSignalSpy finished(form_.get(), &TForm1::saveFinished);
+        int ticks = 0;
+        bool busy = false;
+        QTimer ticking;
+        connect(&ticking, &QTimer::timeout, this, [&] {
+            if (++ticks == 1) {
+                Find<QAction>("N3")->trigger(); // asked again meanwhile: one save is enough
+            }
+            busy |= QGuiApplication::overrideCursor() &&
+                    QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+        ticking.start(100);
+        Choose("N3");
+        ticking.stop();
+        ::close(reader);
+        QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+        QVERIFY(busy);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        ExpectOneBox(QMessageBox::Critical, "Ладовик", "I/O error 11");
+        QCOMPARE(Rows(), AmDmERows);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.front().at(0).toString(), QDir::current().absoluteFilePath("Resul.txt"));
+        QCOMPARE(finished.front().at(1).toBool(), false);
+    }
+
+    void saveTellsWhereItWrote() {
+        StartWork();
+        Run("Am/Dm/E");
+        QSignalSpy finished(form_.get(), &TForm1::saveFinished);
+        Choose("N3");
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.front().at(0).toString(), QDir(folder_->path()).absoluteFilePath("Resul.txt"));
+        QCOMPARE(finished.front().at(1).toBool(), true);
+        QVERIFY(boxes_->Boxes().empty());
     }
 
     void inputTakesAtMost48_data() {

@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#include "sheet.h"
+
+#include "sheet_words.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace ladovik::music {
+namespace {
+
+constexpr std::string_view Blanks = " \t";
+constexpr std::size_t TabWidth = 8;
+
+struct Word {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+std::vector<Word> Words(std::string_view line) {
+    std::vector<Word> words;
+    std::size_t pos = line.find_first_not_of(Blanks);
+    while (pos != std::string_view::npos) {
+        const std::size_t end = std::min(line.find_first_of(Blanks, pos), line.size());
+        words.push_back({pos, end});
+        pos = line.find_first_not_of(Blanks, end);
+    }
+    return words;
+}
+
+// The column after text that starts at column, in characters, a tab going to the next stop.
+std::size_t Advance(std::size_t column, std::string_view text) {
+    for (const char c : text) {
+        if (c == '\t') {
+            column = (column / TabWidth + 1) * TabWidth;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return column;
+}
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t begin = text.find_first_not_of(Blanks);
+    if (begin == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(begin, text.find_last_not_of(Blanks) - begin + 1);
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+bool EndsTab(std::string_view line) {
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.size() < 2 || trimmed.front() != '{' || trimmed.back() != '}') {
+        return false;
+    }
+    const std::string name = Lower(Trim(trimmed.substr(1, trimmed.size() - 2)));
+    return name == "end_of_tab" || name == "eot";
+}
+
+} // namespace
+
+SheetTransposer::SheetTransposer(SheetOptions options) : options_(options) {
+    if (options_.key) {
+        targetKey_ = Key{MovePitch(options_.key->tonic, options_.semitones), options_.key->minor};
+    }
+}
+
+std::optional<Key> SheetTransposer::SongKey() const {
+    return directiveKey_ ? directiveKey_ : guess_.Guess();
+}
+
+std::optional<std::string> SheetTransposer::Chord(std::string_view word) {
+    // A chord in parentheses, as sheets mark one that may be left out: "(Am)".
+    if (word.size() > 2 && word.front() == '(' && word.back() == ')') {
+        if (auto inner = Chord(word.substr(1, word.size() - 2))) {
+            return "(" + *inner + ")";
+        }
+        return std::nullopt;
+    }
+    const auto chord = ReadChord(word, options_.reading);
+    if (!chord) {
+        return std::nullopt;
+    }
+    guess_.Add(*chord);
+    return WriteChord(Transposed(*chord, options_.semitones), options_.spelling, targetKey_);
+}
+
+SheetLine SheetTransposer::Line(std::string_view line) {
+    if (inTab_) {
+        inTab_ = !EndsTab(line);
+        return {std::string(line), {}, {}};
+    }
+    if (auto directive = Directive(line)) {
+        return *directive;
+    }
+    const std::vector<Word> words = Words(line);
+    // A chord line: every word a chord or a bar sign, maybe after a label that ends in ":".
+    // A word meant as a chord but unreadable is allowed while the real chords outnumber such words,
+    // so that "A Bad Day" stays a line of lyrics.
+    const auto isChordLine = [&](std::size_t first) {
+        std::size_t chords = 0;
+        std::size_t unreadable = 0;
+        for (std::size_t i = first; i < words.size(); ++i) {
+            const std::string_view word = line.substr(words[i].begin, words[i].end - words[i].begin);
+            std::string_view inner = word;
+            if (inner.size() > 2 && inner.front() == '(' && inner.back() == ')') {
+                inner = inner.substr(1, inner.size() - 2);
+            }
+            if (ReadChord(inner, options_.reading)) {
+                ++chords;
+            } else if (LooksLikeChord(word)) {
+                ++unreadable;
+            } else if (!IsBarSign(word)) {
+                return false;
+            }
+        }
+        return chords > unreadable;
+    };
+    if (!words.empty()) {
+        if (isChordLine(0)) {
+            return ChordLine(line, 0);
+        }
+        for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+            if (line[words[i].end - 1] == ':') {
+                if (isChordLine(i + 1)) {
+                    return ChordLine(line, i + 1);
+                }
+                break;
+            }
+        }
+    }
+    if (line.find('[') != std::string_view::npos) {
+        return InlineChords(line);
+    }
+    return {std::string(line), {}, {}};
+}
+
+SheetLine SheetTransposer::ChordLine(std::string_view line, std::size_t firstWord) {
+    const std::vector<Word> words = Words(line);
+    SheetLine result;
+    std::string& out = result.text;
+    // What comes before the first chord (blanks, a label) stays as it is.
+    out.assign(line.substr(0, words[firstWord].begin));
+    std::size_t column = Advance(0, out);
+    std::size_t original = column; // where the word stood in the line as given
+    for (std::size_t i = firstWord; i < words.size(); ++i) {
+        if (i > firstWord) {
+            const std::string_view gap = line.substr(words[i - 1].end, words[i].begin - words[i - 1].end);
+            original = Advance(original, gap);
+            if (gap.find('\t') != std::string_view::npos) {
+                // A tab finds its own stop; the gap stays as written.
+                out += gap;
+                column = Advance(column, gap);
+            } else {
+                const std::size_t spaces = original > column ? original - column : 1;
+                out.append(spaces, ' ');
+                column += spaces;
+            }
+        }
+        const std::string_view word = line.substr(words[i].begin, words[i].end - words[i].begin);
+        original = Advance(original, word);
+        const auto chord = Chord(word);
+        if (chord) {
+            result.chords.push_back({out.size(), chord->size()});
+        } else if (LooksLikeChord(word)) {
+            result.unknown.emplace_back(word);
+        }
+        const std::string_view written = chord ? std::string_view(*chord) : word;
+        out += written;
+        column = Advance(column, written);
+    }
+    out += line.substr(words.back().end);
+    return result;
+}
+
+SheetLine SheetTransposer::InlineChords(std::string_view line) {
+    SheetLine result;
+    std::string& out = result.text;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const std::size_t open = line.find('[', pos);
+        const std::size_t close = open == std::string_view::npos ? open : line.find(']', open + 1);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        out += line.substr(pos, open + 1 - pos);
+        const std::string_view inside = line.substr(open + 1, close - open - 1);
+        if (const auto chord = Chord(inside)) {
+            result.chords.push_back({out.size(), chord->size()});
+            out += *chord;
+        } else {
+            // "[*Riff]" is ChordPro's annotation; a section name such as "[Припев]" is no chord either.
+            if (!inside.starts_with('*') && !IsBarSign(inside) && LooksLikeChord(inside)) {
+                result.unknown.emplace_back(inside);
+            }
+            out += inside;
+        }
+        out += ']';
+        pos = close + 1;
+    }
+    out += line.substr(pos);
+    return result;
+}
+
+std::optional<SheetLine> SheetTransposer::Directive(std::string_view line) {
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.size() < 2 || trimmed.front() != '{' || trimmed.back() != '}') {
+        return std::nullopt;
+    }
+    const std::string_view inner = trimmed.substr(1, trimmed.size() - 2);
+    const std::size_t colon = inner.find(':');
+    const std::string name = Lower(Trim(inner.substr(0, colon)));
+    SheetLine result{std::string(line), {}, {}};
+    if (name == "start_of_tab" || name == "sot") {
+        inTab_ = true;
+    }
+    if (colon == std::string_view::npos) {
+        return result;
+    }
+    const std::string_view value = Trim(inner.substr(colon + 1));
+    // Where the value stands in the line, so that only it changes.
+    const std::size_t valueAt = value.empty() ? 0 : static_cast<std::size_t>(value.data() - line.data());
+    const auto replaceValue = [&](const std::string& text) {
+        result.text =
+            std::string(line.substr(0, valueAt)) + text + std::string(line.substr(valueAt + value.size()));
+    };
+    if ((name == "title" || name == "t") && title_.empty()) {
+        title_ = value;
+    } else if (name == "key" && !value.empty()) {
+        if (const auto key = ReadKey(value, options_.reading)) {
+            if (!directiveKey_) {
+                directiveKey_ = key;
+            }
+            const std::string written =
+                KeyName(Key{MovePitch(key->tonic, options_.semitones), key->minor}, options_.spelling);
+            replaceValue(written);
+            result.chords.push_back({valueAt, written.size()});
+        } else {
+            result.unknown.emplace_back(value);
+        }
+    } else if (name == "capo" && !value.empty()) {
+        int fret = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), fret);
+        if (error == std::errc() && end == value.data() + value.size() && !capo_) {
+            capo_ = fret;
+        }
+        if (options_.capo) {
+            replaceValue(std::to_string(*options_.capo));
+        }
+    }
+    return result;
+}
+
+Sheet TransposeSheet(std::string_view text, SheetOptions options) {
+    const auto eachLine = [text](auto&& use) {
+        std::size_t number = 0;
+        for (std::size_t pos = 0; pos < text.size();) {
+            const std::size_t newline = text.find('\n', pos);
+            const std::size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
+            std::string_view line = text.substr(pos, end - pos);
+            std::string_view ending;
+            if (line.ends_with("\r\n")) {
+                ending = line.substr(line.size() - 2);
+            } else if (line.ends_with('\n')) {
+                ending = line.substr(line.size() - 1);
+            }
+            line.remove_suffix(ending.size());
+            use(++number, line, ending);
+            pos = end;
+        }
+    };
+    if (options.spelling.accidentals == Accidentals::Auto && !options.key) {
+        SheetTransposer first(SheetOptions{options.reading, 0, {}, {}, {}});
+        eachLine([&](std::size_t, std::string_view line, std::string_view) { first.Line(line); });
+        options.key = first.SongKey();
+    }
+    SheetTransposer transposer(options);
+    Sheet sheet;
+    eachLine([&](std::size_t number, std::string_view line, std::string_view ending) {
+        SheetLine result = transposer.Line(line);
+        for (const ChordSpan& span : result.chords) {
+            sheet.chords.push_back({sheet.text.size() + span.offset, span.length});
+        }
+        for (std::string& word : result.unknown) {
+            sheet.unknown.push_back({number, std::move(word)});
+        }
+        sheet.text += result.text;
+        sheet.text += ending;
+    });
+    sheet.key = transposer.SongKey();
+    sheet.title = transposer.Title();
+    sheet.capo = transposer.Capo();
+    return sheet;
+}
+
+int ShiftBetween(Key from, int toTonic) {
+    const int up = MovePitch(toTonic, -from.tonic);
+    return up > 6 ? up - PitchClassCount : up;
+}
+
+} // namespace ladovik::music

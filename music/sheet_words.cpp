@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#include "sheet_words.h"
+
+#include <cstddef>
+
+namespace ladovik::music {
+namespace {
+
+using namespace std::string_view_literals;
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool IsRepeat(std::string_view word) {
+    if (word.size() >= 2 && word.front() == '(' && word.back() == ')') {
+        word = word.substr(1, word.size() - 2);
+    }
+    for (const std::string_view times : {"x"sv, "X"sv, "\u00D7"sv, "\u0445"sv, "\u0425"sv}) {
+        if (word.starts_with(times) && IsDigits(word.substr(times.size()))) {
+            return true;
+        }
+        if (word.ends_with(times) && IsDigits(word.substr(0, word.size() - times.size()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A run of three letters or more is a word, unless it holds one of the words chord names use.
+bool IsSuffixWord(std::string_view run) {
+    for (const std::string_view part :
+         {"maj"sv, "Maj"sv, "MAJ"sv, "min"sv, "dim"sv, "aug"sv, "sus"sv, "add"sv, "omit"sv, "alt"sv}) {
+        if (run.find(part) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The length of a digit or sign at the start of text that chord names are made of; 0 for anything else.
+std::size_t SignLength(std::string_view text) {
+    if (std::string_view("0123456789#+-()/,").find(text[0]) != std::string_view::npos) {
+        return 1;
+    }
+    for (const std::string_view sign : {"\u266F"sv, "\u266D"sv, "\u00B0"sv, "\u00F8"sv, "\u0394"sv}) {
+        if (text.starts_with(sign)) {
+            return sign.size();
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+bool IsBarSign(std::string_view word) {
+    if (!word.empty() && word.find_first_not_of("|:") == std::string_view::npos) {
+        return true;
+    }
+    for (const std::string_view sign : {"-"sv, "\u2013"sv, "\u2014"sv, "/"sv, "."sv, ".."sv, "..."sv, "%"sv,
+                                        "N.C."sv, "N.C"sv, "NC"sv, "(N.C.)"sv}) {
+        if (word == sign) {
+            return true;
+        }
+    }
+    return IsRepeat(word);
+}
+
+bool LooksLikeChord(std::string_view word) {
+    if (word.empty() || word[0] < 'A' || word[0] > 'H') {
+        return false;
+    }
+    std::string_view rest = word.substr(1);
+    while (!rest.empty()) {
+        std::size_t letters = 0;
+        while (letters < rest.size() && IsAsciiLetter(rest[letters])) {
+            ++letters;
+        }
+        if (letters > 0) {
+            if (letters >= 3 && !IsSuffixWord(rest.substr(0, letters))) {
+                return false;
+            }
+            rest.remove_prefix(letters);
+            continue;
+        }
+        if (const std::size_t sign = SignLength(rest); sign > 0) {
+            rest.remove_prefix(sign);
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace ladovik::music
