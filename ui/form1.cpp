@@ -347,11 +347,12 @@ void TForm1::prExecute() {
     emit executed();
 }
 
-// The save runs on a thread of its own: a FIFO nobody reads or a slow disk
-// can keep it waiting (5 s without progress at most), and meanwhile the window
-// paints and answers the desktop, under a busy cursor. It takes no input
-// until the save is over, so nothing changes under it. A failed save throws
-// here, on this thread, and the application's error box shows it.
+// The save runs on a thread of its own: a FIFO nobody reads, a lock held
+// elsewhere (5 s without progress at most) or a slow disk can keep it
+// waiting, and meanwhile the window paints and answers the desktop, under a
+// busy cursor. It takes no input until the save is over, so nothing changes
+// under it. A failed save throws here, on this thread, and the application's
+// error box shows it.
 void TForm1::prSave() {
     if (saving_) {
         return; // asked again while it waits (not by the user, whose input waits too)

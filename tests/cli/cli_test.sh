@@ -2,16 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # End-to-end runs of ladovik-cli: exit status, standard output and error, the file.
-#   cli_test.sh GROUP CLI VERSION BASH_COMPLETION ZSH_COMPLETION FISH_COMPLETION
-# GROUP is one of the functions below; CLI may be a relative path; the
-# completions are the files for bash, zsh and fish, from data/ or installed.
+#   cli_test.sh GROUP CLI VERSION DATA
+# GROUP is one of the functions below; CLI may be a relative path; DATA is the
+# folder of the shell completions.
 set -u
 group=$1
 cli=$(realpath "$2")
 version=$3
-bash_completion=$(realpath "$4")
-zsh_completion=$(realpath "$5")
-fish_completion=$(realpath "$6")
+data=$(realpath "$4")
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
@@ -395,7 +393,7 @@ completion() {
 
   # bash, as bash-completion calls the function.
   # shellcheck source=/dev/null
-  source "$bash_completion"
+  source "$data/ladovik-cli.bash-completion"
   bash_complete() {
     COMP_WORDS=(ladovik-cli "$@")
     COMP_CWORD=$#
@@ -415,12 +413,12 @@ completion() {
   expect bash-nothing-after-dash-dash 0 '' '' -- bash_complete -- --
   expect bash-no-notes-after-dash-dash 0 '' '' -- bash_complete -- --key ''
   # Without /dev/fd, as in some containers and chroots: no process substitution.
-  expect bash-no-dev-fd 1 '' '' -- grep -n '<(' "$bash_completion"
+  expect bash-no-dev-fd 1 '' '' -- grep -n '<(' "$data/ladovik-cli.bash-completion"
 
   # zsh, interactive in a pseudo-terminal, with this completion and no user's
   # files; zsh shows "#" as "\#", as it would insert it.
   mkdir -p "$work/zsh"
-  cp "$zsh_completion" "$work/zsh/_ladovik-cli"
+  cp "$data/ladovik-cli.zsh-completion" "$work/zsh/_ladovik-cli"
   zsh_complete() {
     HOME=$work timeout 60 zsh "$here/zsh_complete.zsh" "$work/zsh" "ladovik-cli $1" | tr -d '\\' | sort -u | paste -sd ' '
   }
@@ -435,7 +433,7 @@ completion() {
   # fish, with no configuration of its own.
   fish_complete() {
     HOME=$work XDG_CONFIG_HOME=$work/.config XDG_DATA_HOME=$work/.local fish --no-config \
-      -c 'source $argv[1]; complete -C"ladovik-cli $argv[2]"' "$fish_completion" "$1" | cut -f1 | sort | paste -sd ' '
+      -c 'source $argv[1]; complete -C"ladovik-cli $argv[2]"' "$data/ladovik-cli.fish" "$1" | cut -f1 | sort | paste -sd ' '
   }
   expect fish-options 0 "${options/-- /}" '' -- fish_complete --
   expect fish-long-options 0 '--save' '' -- fish_complete --s
