@@ -52,4 +52,9 @@ std::u32string FromUtf8(std::string_view utf8) {
     return codec.DecodeEscaping(utf8);
 }
 
+std::string ToUtf8(std::u32string_view text) {
+    static TextCodec codec("UTF-8");
+    return codec.Encode(text, "?");
+}
+
 } // namespace ladovik::cli

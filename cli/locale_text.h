@@ -43,6 +43,7 @@ bool IsPlainAscii(std::string_view bytes);
 
 // Our own UTF-8 texts (the core's messages) as code points.
 std::u32string FromUtf8(std::string_view utf8);
+std::string ToUtf8(std::u32string_view text);
 
 // Numbers, note names and the like, which are ASCII.
 inline std::u32string FromAscii(std::string_view text) {

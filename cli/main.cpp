@@ -8,6 +8,7 @@
 #include "exit_status.h"
 #include "line_reader.h"
 #include "locale_text.h"
+#include "mend.h"
 #include "options.h"
 #include "usage.h"
 
@@ -50,21 +51,27 @@ std::u32string Reason(LineProblem problem, LocaleText& text) {
 
 // The line as the core takes it, one Windows-1251 byte per character, in
 // `bytes`. Chords are printable ASCII, which most locales' charsets share with
-// Windows-1251, so such a line is taken as it is.
-std::optional<LineProblem> CoreBytes(std::string_view line, LocaleText& text, std::string& bytes) {
-    if (text.KeepsAscii() && IsPlainAscii(line)) {
+// Windows-1251, so such a line is taken as it is. With --fix it is mended
+// first, and each change is told after `where`.
+std::optional<LineProblem> CoreBytes(std::string_view line, LocaleText& text, std::string& bytes,
+                                     const Options& options, Console& console,
+                                     std::u32string_view where = {}) {
+    if (!options.fix && text.KeepsAscii() && IsPlainAscii(line)) {
         if (line.size() > static_cast<std::size_t>(MaxLineLength)) {
             return LineProblem::TooLong;
         }
         bytes.assign(line);
         return std::nullopt;
     }
-    const auto codePoints = text.Decode(line);
+    auto codePoints = text.Decode(line);
     if (!codePoints) {
         return LineProblem::NotInCharset;
     }
     if (codePoints->size() > static_cast<std::size_t>(MaxLineLength)) {
         return LineProblem::TooLong;
+    }
+    if (options.fix) {
+        codePoints = Mend(*codePoints, console, where);
     }
     bytes = CodePointsToWindows1251(*codePoints);
     return std::nullopt;
@@ -132,7 +139,7 @@ void TransposeOneLine(const Options& options, Console& console, LocaleText& text
         }
     }
     std::string bytes;
-    if (const auto problem = CoreBytes(line, text, bytes)) {
+    if (const auto problem = CoreBytes(line, text, bytes, options, console)) {
         return UsageFailure(console, (*problem == LineProblem::TooLong ? U"в строке " : U"строка ") +
                                          Reason(*problem, text));
     }
@@ -188,8 +195,9 @@ void TransposeEachLine(const Options& options, Console& console, LocaleText& tex
             return console.ReportReadError(reader.ErrorNumber());
         }
         const auto where = [number] { return U"строка " + FromAscii(std::to_string(number)) + U": "; };
-        const auto problem =
-            result == LineRead::TooLong ? LineProblem::TooLong : CoreBytes(line, text, bytes);
+        const auto problem = result == LineRead::TooLong
+                                 ? LineProblem::TooLong
+                                 : CoreBytes(line, text, bytes, options, console, where());
         if (problem) {
             console.Report(where() + Reason(*problem, text));
             console.Raise(UsageError);

@@ -65,15 +65,16 @@ Problem TakeCapo(Options& options, const char* fret, LocaleText& text) {
     return std::nullopt;
 }
 
-// `take` stores the option in Options; `argument` is nullptr when none came.
+// `take` stores the option in Options, or says what is wrong with it;
+// `argument` is nullptr when none came (for a required one, say what is missing).
 struct OptionRow {
     const char* name;
     int argument; // no_argument, required_argument or optional_argument
     Problem (*take)(Options& options, const char* argument, LocaleText& text);
 };
 
-// A new option is one row here, one field in Options and one line in --help;
-// a required argument's row also says what is missing when take gets nullptr.
+// A new option is one row here, one field in Options and one line in --help
+// (and in each shell's completion, data/ladovik-cli.*, which the CLI test holds to --help).
 constexpr std::array OptionTable{
     OptionRow{"help", no_argument,
               [](Options& o, const char*, LocaleText&) -> Problem {
@@ -96,6 +97,11 @@ constexpr std::array OptionTable{
                   return std::nullopt;
               }},
     OptionRow{"key", required_argument, TakeKey},
+    OptionRow{"fix", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  o.fix = true;
+                  return std::nullopt;
+              }},
     OptionRow{"capo", optional_argument, TakeCapo},
 };
 

@@ -18,6 +18,7 @@ struct Options {
     Action action = Action::Transpose;
     bool save = false;
     bool eachLine = false;
+    bool fix = false;       // mend the notation before transposing
     std::optional<int> key; // note index whose row alone is printed
     // --capo: the shapes and barres on every fret; --capo=N: the shapes of fret N alone.
     struct Capo {

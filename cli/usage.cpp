@@ -16,8 +16,8 @@ namespace ladovik::cli {
 
 std::u32string UsageText() {
     const std::u32string longest = FromAscii(std::to_string(MaxLineLength));
-    return UR"(Использование: ladovik-cli [--save] [--key НОТА] [АККОРДЫ]
-       ladovik-cli --each-line [--key НОТА]
+    return UR"(Использование: ladovik-cli [--fix] [--save] [--key НОТА] [АККОРДЫ]
+       ladovik-cli --each-line [--fix] [--key НОТА]
        ladovik-cli --capo[=ЛАД] [АККОРДЫ]
        ladovik-cli --help | --version
 
@@ -39,6 +39,10 @@ std::u32string UsageText() {
   --each-line  транспонировать каждую строку стандартного ввода; блоки
                результатов разделены пустой строкой, о строке с ошибкой
                сообщается с её номером, остальные печатаются
+  --fix        сначала исправить запись там, где смысл ясен: Bb станет B,
+               C#m - Cm#, Am7 - Am, кириллица - латиницей, пробелы и
+               запятые между аккордами - слэшем; каждое исправление
+               сообщается строкой в потоке ошибок
   --save       сохранить результат в файл Resul.txt в текущей папке
   --help       показать эту справку
   --version    показать версию и лицензию
@@ -55,7 +59,8 @@ std::u32string UsageText() {
      либо потока ошибок
 С --each-line код выхода - наибольший из кодов всех строк.
 
-Длинные ключи можно сокращать, пока они однозначны: --k G, --each.
+Ключи можно сокращать, пока они однозначны (--k G, --each), а значение
+писать и через "=" (--key=G).
 
 Об ошибках сообщайте по адресу <ladovik@example.org>.
 Домашняя страница Ладовика: <https://example.org/ladovik>

@@ -28,10 +28,10 @@ std::string ResultFileContent(const ChordState& state);
 // old content whole unless the new one fits (space is reserved first where the
 // file system can), and saves at the same moment take turns (flock and fcntl
 // locks); a device or a FIFO just gets the bytes. A new file appears under its
-// name only whole, and a failed save never removes a name. No wait lasts
-// longer than 5 s without progress: not for a lock, not for a reader that
-// takes no bytes ("I/O error 11"). A reader that goes away gives EPIPE, never
-// SIGPIPE. Safe to call from any thread. Throws InOutError.
+// name only whole, and a failed save never removes a name. Neither a lock nor
+// a reader that takes no bytes is waited for longer than 5 s without progress
+// ("I/O error 11"); the disk's own flush is. A reader that goes away gives
+// EPIPE, never SIGPIPE. Safe to call from any thread. Throws InOutError.
 void SaveResults(const ChordState& state, const std::string& fileName = ResultFileName);
 
 } // namespace ladovik

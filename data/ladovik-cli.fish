@@ -16,5 +16,6 @@ complete -c ladovik-cli -n '__ladovik_cli_options_open; and string match -q -- "
     -a '--capo=0 --capo=1 --capo=2 --capo=3 --capo=4 --capo=5 --capo=6 --capo=7 --capo=8 --capo=9 --capo=10 --capo=11' \
     -d 'лад каподастра'
 complete -c ladovik-cli -n __ladovik_cli_options_open -l each-line -d 'транспонировать каждую строку ввода'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l fix -d 'сначала исправить запись аккордов'
 complete -c ladovik-cli -n __ladovik_cli_options_open -l help -d 'показать справку'
 complete -c ladovik-cli -n __ladovik_cli_options_open -l version -d 'показать версию и лицензию'

@@ -123,7 +123,9 @@ in_root useradd --create-home --shell /bin/bash musician
 # The autopkgtests as autopkgtest runs them: from the source tree, with their
 # Depends installed.
 step "autopkgtest cli and window"
-in_root apt-get install -y -q --no-install-recommends bash-completion locales xvfb xauth x11-utils
+mapfile -t test_depends < <(sed -n 's/^Depends: *//p' debian/tests/control | tr ',' '\n' |
+  sed 's/^ *//; s/ *$//' | grep -vx '@' | sort -u)
+in_root apt-get install -y -q --no-install-recommends "${test_depends[@]}"
 tree=$(mktemp -d)
 git archive --format=tar HEAD debian/tests tests/cli | tar -x -C "$tree"
 "${sudo[@]}" cp -r "$tree" "$work/home/musician/source"

@@ -4,10 +4,12 @@
 # Photographs the windows as a user sees them, under Xvfb with a window
 # manager: every picture the README shows (the main window with the rows of
 # Am/Dm/C/Gm#/D#, the help and the about window, the capo window and a printed
-# page, saved through "Сохранить PDF…") and the main window and the capo window
-# on a dark palette.
+# page, saved through "Сохранить PDF…", the main, the about and the capo window
+# on a dark palette, and a line mended by "Исправить запись").
 # Usage: scripts/screenshots.sh [LADOVIK] [OUT_DIR]   (defaults: build/default/ui/ladovik, docs)
 #   LADOVIK_DISPLAY=:N  runs Xvfb on display N instead of the first free one
+# With LADOVIK_CHECK_SHOTS=1 it also takes every window on the dark palette and
+# at scale 2 into OUT_DIR/check/, to be looked at, not committed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Under a locale that is not UTF-8 (LANG unset, say) Qt writes the window's
@@ -24,7 +26,10 @@ mkdir -p "$out"
 if [[ -z ${LADOVIK_IN_XVFB:-} ]]; then
   server=(-a)
   [[ -n ${LADOVIK_DISPLAY:-} ]] && server=(-n "${LADOVIK_DISPLAY#:}")
-  LADOVIK_IN_XVFB=1 exec xvfb-run "${server[@]}" -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program" "$out"
+  # Room for the windows at scale 2.
+  screen=1024x768x24
+  [[ -n ${LADOVIK_CHECK_SHOTS:-} ]] && screen=1600x1200x24
+  LADOVIK_IN_XVFB=1 exec xvfb-run "${server[@]}" -s "-screen 0 $screen -dpi 96" "$0" "$program" "$out"
 fi
 
 # The window called $1, waited for at most 20 seconds.
@@ -55,9 +60,11 @@ style=Fusion
 INI
 
 window=
+scale=${QT_SCALE_FACTOR:-1}
 shoot() { sleep 0.7; import -frame -window "$1" "$out/$2.png"; }
-# Coordinates are within the client window; top is the height of the menu bar above the client area.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# Coordinates are within the client window at scale 1; top is the height of
+# the menu bar above the client area.
+click() { xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale)) click 1; }
 # Opens "Меню" and chooses its command number $1 (1 "Выполнить" ... 5 "Выход").
 command() {
   click 20 $((top / 2))
@@ -70,7 +77,7 @@ show_rows() {
   "$program" >/dev/null 2>&1 &
   window=$(find_window '^Транспонирование аккордов$')
   sleep 1
-  top=$(($(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/ {print $5}') - 433))
+  top=$(($(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/ {print $5}') / scale - 433))
   click 316 $((top + 406)) # a free spot on the panel begins work
   click 300 $((top + 59))  # the input line
   xdotool type --delay 30 'Am/Dm/C/Gm#/D#'
@@ -114,5 +121,38 @@ command 5
 
 XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct show_rows
 shoot "$window" main-window-dark
+command 4
+shoot "$(find_window '^О программе$')" about-window-dark
 shoot_capo capo-window-dark
 command 5
+
+# Begun from the keyboard, a line typed as chord sheets write it, then mended.
+"$program" >/dev/null 2>&1 &
+window=$(find_window '^Транспонирование аккордов$')
+sleep 1
+xdotool key space
+xdotool type --delay 30 'Аm, C#m - Ebm7'
+xdotool key ctrl+shift+f
+shoot "$window" main-window-mended
+xdotool key --delay 200 alt+v Up Return
+sleep 0.5
+
+# Every window on the dark palette and at scale 2, for a look.
+if [[ -n ${LADOVIK_CHECK_SHOTS:-} ]]; then
+  mkdir -p "$out/check"
+  every_window() {
+    show_rows
+    shoot "$window" "check/main-window-$1"
+    command 3
+    shoot "$(find_window '^Помощь$')" "check/help-window-$1"
+    command 4
+    shoot "$(find_window '^О программе$')" "check/about-window-$1"
+    shoot_capo "check/capo-window-$1"
+    command 5
+    sleep 0.5
+  }
+  XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct every_window dark
+  scale=2
+  QT_SCALE_FACTOR=2 every_window scale2
+  QT_SCALE_FACTOR=2 XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct every_window dark-scale2
+fi

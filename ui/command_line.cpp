@@ -28,14 +28,14 @@ const char* const Help = "Использование: ladovik [ПАРАМЕТР]
                          "или -style fusion. Программа для командной строки: ladovik-cli.\n"
                          "\n"
                          "Об ошибках сообщайте по адресу <ladovik@example.org>.\n"
-                         "Домашняя страница: <https://example.org/ladovik>.\n";
+                         "Домашняя страница Ладовика: <https://example.org/ladovik>\n";
 
 std::string VersionText() {
     return std::string("ladovik (") + ProductName + ") " + Version +
            "\n"
            "Copyright (C) 2026 Команда «Ладовик»\n"
            "Лицензия GPLv3+: GNU GPL версии 3 или новее <https://gnu.org/licenses/gpl.html>.\n"
-           "Это свободное ПО: вы можете изменять и распространять его.\n"
+           "Это свободная программа: вы можете изменять и распространять её.\n"
            "Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.\n";
 }
 

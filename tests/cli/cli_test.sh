@@ -70,7 +70,6 @@ save_into_full_fifo() (
   local watchdog=$!
   if [[ -n $leaves ]]; then
     for _ in $(seq 1000); do
-      # An fd the program closes during the walk is no error of the save.
       [[ $(readlink "/proc/$pid/exe") == "$cli" ]] && find "/proc/$pid/fd" -lname '*/Resul.txt' 2>/dev/null | grep -q . && break
       sleep 0.01
     done
@@ -485,7 +484,7 @@ completion() {
   expect zsh-long-options 0 '--save' '' -- zsh_complete --s
   expect zsh-notes 0 "$notes" '' -- zsh_complete '--key '
   expect zsh-notes-after-equals 0 'G G#' '' -- zsh_complete --key=G
-  expect zsh-save-not-with-each-line 0 '--capo --help --key --version' '' -- zsh_complete '--save --'
+  expect zsh-save-not-with-each-line 0 '--capo --fix --help --key --version' '' -- zsh_complete '--save --'
   expect zsh-frets-after-equals 0 '1 10 11' '' -- zsh_complete --capo=1
   expect zsh-chords-not-completed 0 '' '' -- zsh_complete 'Am/D'
   expect zsh-nothing-after-dash-dash 0 '' '' -- zsh_complete '-- --'
@@ -502,6 +501,50 @@ completion() {
   expect fish-frets-after-equals 0 '--capo=1 --capo=10 --capo=11' '' -- fish_complete --capo=1
   expect fish-chords-not-completed 0 '' '' -- fish_complete 'Am/D'
   expect fish-nothing-after-dash-dash 0 '' '' -- fish_complete '-- --'
+}
+
+fix() {
+  local amcmdm='A: Am/Cm#/Dm#
+B: Bm/Dm/Em
+H: Hm/Dm#/Fm
+C: Cm/Em/Fm#
+C#: Cm#/Fm/Gm
+D: Dm/Fm#/Gm#
+D#: Dm#/Gm/Am
+E: Em/Gm#/Bm
+F: Fm/Am/Hm
+F#: Fm#/Bm/Cm
+G: Gm/Hm/Cm#
+G#: Gm#/Cm/Dm'
+  expect fix-argument 0 "$amcmdm" 'ladovik-cli: Аm → Am (кириллица)
+ladovik-cli: «, » → «/»
+ladovik-cli: C#m → Cm#
+ladovik-cli: « - » → «/»
+ladovik-cli: Ebm → Dm#' -- "$cli" --fix 'Аm, C#m - Ebm'
+  expect fix-nothing-to-mend 0 "$amdme" '' -- "$cli" --fix Am/Dm/E
+  expect fix-b-stays-b 0 'B/H' '' -- "$cli" --fix --key B B/H
+  expect fix-reduction-named 0 'Am/C/E' 'ladovik-cli: Am7 → Am (трезвучие)
+ladovik-cli: « » → «/»
+ladovik-cli: C/E → C (трезвучие)' -- "$cli" --fix --key=A 'Am7 C/E E'
+  expect fix-slashes-part-chords 0 'C/E' '' -- "$cli" --key C --fix C/E
+  # What it cannot read is named and the line ends as without --fix.
+  expect fix-unknown-chord 1 '' "ladovik-cli: Bb → B
+ladovik-cli: не прочитано: X
+$chord_error" -- "$cli" --fix Bb/X
+  expect fix-unknown-escaped 1 '' "ladovik-cli: не прочитано: Am\\x1b
+$chord_error" -- "$cli" --fix $'Am\x1b'
+  expect fix-stdin 0 'Dm#' 'ladovik-cli: Ebm → Dm#' -- bash -c "printf 'Ebm\r\n' | '$cli' --key D# --fix"
+  expect fix-too-long-is-still-too-long 2 '' "$too_long" -- "$cli" --fix "$long"
+  expect fix-each-line 1 'Gm/Cm/D
+
+G' "ladovik-cli: строка 1: am → Am
+ladovik-cli: строка 1: « » → «/»
+ladovik-cli: строка 1: dm → Dm
+ladovik-cli: строка 1: e → E
+ladovik-cli: строка 2: не прочитано: X
+ladovik-cli: строка 2: Допущена ошибка в аккордах.
+ladovik-cli: строка 3: Bb → B" -- bash -c "printf 'am dm e\nX\nBb\n' | '$cli' --each-line --fix --key G"
+  expect without-fix-still-strict 1 '' "$chord_error" -- "$cli" Ebm
 }
 
 "$group"

@@ -105,7 +105,11 @@ private slots:
         for (const QAction* action : menu->actions()) {
             texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
         }
+        // "Исправить запись" and "Песня…" around the capo; the printout last, after a separator.
+        texts.removeAll("&Исправить запись");
+        texts.removeIf([](const QString& text) { return QString(text).remove('&').startsWith("Песня"); });
         QCOMPARE(texts, (QStringList{"&Каподастр…", "—", "Пе&чать…", "&Сохранить PDF…"}));
+        QCOMPARE(menu->actions().constFirst()->text(), "&Исправить запись");
         QCOMPARE(Action("PrintCommand")->shortcut(), QKeySequence(QKeySequence::Print));
     }
 

@@ -111,6 +111,11 @@ private slots:
         for (int note = 2; note <= 13; ++note) {
             texts.push_back({&form, QString("Label%1").arg(note), Qt::blue});
         }
+        // The about picture's marks (the chart's x and o at its top) keep to the text colour.
+        const auto* picture = ladovik::ui_test::Find<QLabel>(&about, "ProgramIcon");
+        const QColor mark = picture->pixmap().toImage().pixelColor(4, 1);
+        QVERIFY2(ladovik::window_style::Contrast(mark, BackgroundOf(picture)) >= 3.0,
+                 qPrintable(mark.name()));
         for (const Coloured& text : texts) {
             const auto* label = ladovik::ui_test::Find<QLabel>(text.window, text.name);
             const QColor shown = label->palette().color(label->foregroundRole());
