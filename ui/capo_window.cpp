@@ -109,7 +109,6 @@ void CapoWindow::BuildNotes() {
     for (QLabel* note : {countRule_, keyNote_}) {
         note->setTextFormat(Qt::PlainText);
         note->setWordWrap(true);
-        note->setFixedWidth(TableWidth);
         note->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         note->setFocusPolicy(Qt::NoFocus);
     }
@@ -162,13 +161,16 @@ void CapoWindow::LayOut() {
     auto* left = new QVBoxLayout;
     left->addWidget(tableLabel_);
     left->addWidget(table_);
-    left->addWidget(countRule_);
-    left->addWidget(keyNote_);
     left->addStretch();
 
     auto* right = new QVBoxLayout;
     right->addWidget(diagramsLabel_);
     right->addWidget(diagramsArea_);
+    // Under the diagrams, where there is room, so the window stays low enough for scale 2.
+    for (QLabel* note : {countRule_, keyNote_}) {
+        note->setFixedWidth(diagramsArea_->width());
+        right->addWidget(note);
+    }
     right->addStretch();
 
     auto* columns = new QHBoxLayout;
