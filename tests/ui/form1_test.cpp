@@ -882,6 +882,21 @@ private slots:
         }
     }
 
+    void mendByItsAccessKeyInALatinLayout() {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        StartWork();
+        Edit1()->setFocus();
+        Type(Edit1(), "Ebm");
+        QTest::keyClick(Edit1(), Qt::Key_C, Qt::AltModifier);
+        auto* service = Find<QMenu>("ServiceMenu");
+        QVERIFY(QTest::qWaitForWindowExposed(service));
+        // "И" of "&Исправить запись" lies on the B key.
+        QTest::keyClick(service, Qt::Key_B);
+        QTRY_VERIFY(!service->isVisible());
+        QCOMPARE(Edit1()->text(), "Dm#");
+    }
+
     void mendedLineRuns() {
         StartWork();
         Type(Edit1(), "am dm e");
