@@ -7,10 +7,12 @@
 #include "windows1251.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -123,13 +125,24 @@ std::string FolderOf(const std::string& fileName) {
     return slash == 0 ? "/" : fileName.substr(0, slash);
 }
 
+// On network file systems flock() is itself a record lock on the server,
+// and there a second, fcntl() lock of the same file could stand in its way.
+bool FlockIsRecordLock(int fd) {
+    struct statfs where {};
+    if (::fstatfs(fd, &where) != 0) {
+        return false;
+    }
+    const auto type = static_cast<unsigned long>(where.f_type);
+    return type == NFS_SUPER_MAGIC || type == CIFS_SUPER_MAGIC || type == SMB2_SUPER_MAGIC;
+}
+
 // Two saves at once would mix their bytes; a lock that stays taken ends the
 // wait instead of freezing. Both kinds of lock count: flock() and the record
 // locks of fcntl() (lockf, and what most other programs take).
 void LockWithin(int fd) {
     const auto deadline = Clock::now() + Patience;
-    bool whole = false;  // flock() taken
-    bool record = false; // fcntl() lock on the whole file taken
+    bool whole = false;                  // flock() taken
+    bool record = FlockIsRecordLock(fd); // fcntl() lock on the whole file taken, or not needed
     for (;;) {
         if (!whole) {
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno == ENOLCK || errno == EOPNOTSUPP) {

@@ -7,7 +7,7 @@
 # Build-Depends; one only the tests need goes there too, marked <!nocheck>; one
 # the installed program needs goes into the binary package's Depends or
 # Recommends. Only tools the package build never uses (the benchmarks, the
-# fuzzer, the style check, the screenshots' display) are named below.
+# fuzzer, the style check) are named below.
 #   BUILD_PACKAGES  ./run: the compiler, Build-Depends without <!nocheck>, and
 #                   what the program needs to run (Depends, Recommends)
 #   TEST_PACKAGES   ./test, beside those: Build-Depends marked <!nocheck> and

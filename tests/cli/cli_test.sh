@@ -70,7 +70,7 @@ save_into_full_fifo() (
   local watchdog=$!
   if [[ -n $leaves ]]; then
     for _ in $(seq 1000); do
-      [[ $(readlink "/proc/$pid/exe") == "$cli" ]] && find "/proc/$pid/fd" -lname '*/Resul.txt' | grep -q . && break
+      [[ $(readlink "/proc/$pid/exe") == "$cli" ]] && find "/proc/$pid/fd" -lname '*/Resul.txt' 2>/dev/null | grep -q . && break
       sleep 0.01
     done
     exec 4<&-

@@ -21,6 +21,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -696,6 +697,28 @@ const std::vector<SaveCase> SaveCases{
                 (Drain(Held) == Remembered ? ", only what was waiting" : ", the save's bytes got in");
      },
      "Resul.txt: fifo, only what was waiting"},
+    {"StoppedTerminalThroughLink",
+     [](ChordState&) {
+         // A terminal whose output is stopped (as by Ctrl+S) takes no byte.
+         Held = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+         if (Held < 0 || ::grantpt(Held) != 0 || ::unlockpt(Held) != 0) {
+             return std::string("no pseudo-terminal");
+         }
+         const std::string terminal = ::ptsname(Held);
+         const int stopped = ::open(terminal.c_str(), O_RDWR | O_NOCTTY);
+         if (stopped < 0 || ::tcflow(stopped, TCOOFF) != 0) {
+             return std::string("cannot stop a terminal's output");
+         }
+         ForSaver(terminal);
+         Link(terminal, "Resul.txt");
+         return Ready;
+     },
+     IoError + std::to_string(EAGAIN),
+     [] {
+         return Describe({"Resul.txt"}) +
+                (Drain(Held).empty() ? ", nothing came through" : ", bytes came through");
+     },
+     "Resul.txt: link, nothing came through"},
     {"RecordLockHeldTooLong",
      [](ChordState&) {
          Plant("Resul.txt");
