@@ -78,7 +78,7 @@ void AddNotationFixCommand(TForm1* window) {
     mend->setShortcutContext(Qt::WindowShortcut);
     mend->setEnabled(false);
     QObject::connect(window, &TForm1::started, mend, [mend] { mend->setEnabled(true); });
-    QObject::connect(mend, &QAction::triggered, window, Application::Guarded([window] { Mend(window); }));
+    Application::ConnectGuarded(mend, &QAction::triggered, window, [window] { Mend(window); });
 
     QObject::connect(window, &TForm1::refused, window, [window, mend] {
         const MendedLine mended = ladovik::music::MendNotation(window->InputLine()->text().toStdString());
