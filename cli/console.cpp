@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::u32string_view Program = U"ladovik-cli: ";
 
-bool WriteAll(std::FILE* stream, const std::string& bytes) {
+bool WriteAll(std::FILE* stream, std::string_view bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fflush(stream) == 0;
 }
 
@@ -40,6 +40,15 @@ void Console::Print(std::u32string_view text) {
         return;
     }
     if (!WriteAll(stdout, text_.Encode(text))) {
+        OutputFailure(errno);
+    }
+}
+
+void Console::PrintBytes(std::string_view bytes) {
+    if (outputFailed_) {
+        return;
+    }
+    if (!WriteAll(stdout, bytes)) {
         OutputFailure(errno);
     }
 }

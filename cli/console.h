@@ -24,6 +24,8 @@ public:
 
     // Writes and flushes, so a block reaches a pipe as soon as it is done.
     void Print(std::u32string_view text);
+    // Bytes already in the locale's charset, written as they are.
+    void PrintBytes(std::string_view bytes);
     // `message` as one line of standard error, after "ladovik-cli: ".
     void Report(std::u32string_view message);
     // A line of standard error as it stands.

@@ -9,6 +9,7 @@
 #include "line_reader.h"
 #include "locale_text.h"
 #include "options.h"
+#include "song.h"
 #include "usage.h"
 
 #include "chord_list.h"
@@ -175,7 +176,9 @@ int Run(int argc, char* argv[]) {
         console.Print(VersionText());
         break;
     case Options::Action::Transpose:
-        if (options.eachLine) {
+        if (options.song) {
+            TransposeSong(options, console, text);
+        } else if (options.eachLine) {
             TransposeEachLine(options, console, text);
         } else {
             TransposeOneLine(options, console, text);
