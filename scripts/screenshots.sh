@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # Photographs the windows as a user sees them, under Xvfb with a window
 # manager: every picture the README shows (the main window with the rows of
-# Am/Dm/C/Gm#/D#, the help and the about window) and the main window on a dark
-# palette.
+# Am/Dm/C/Gm#/D#, the help and the about window, the song window) and the main
+# and the song window on a dark palette.
 # Usage: scripts/screenshots.sh [LADOVIK] [OUT_DIR]   (defaults: build/default/ui/ladovik, docs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +13,7 @@ ensure_packages xvfb xauth xdotool openbox imagemagick qt6ct
 
 program=$(realpath "${1:-build/default/ui/ladovik}")
 out=$(realpath -m "${2:-docs}")
+sheet=$(realpath tests/music/sheets/russian.txt)
 mkdir -p "$out"
 
 if [[ -z ${LADOVIK_IN_XVFB:-} ]]; then
@@ -51,12 +52,18 @@ command() {
   xdotool key --delay 80 $(printf 'Down %.0s' $(seq "$1")) Return
 }
 
-# Starts the program, begins work and shows the rows of Am/Dm/C/Gm#/D#.
-show_rows() {
+# Starts the program and finds its main window.
+start() {
   "$program" >/dev/null 2>&1 &
+  pid=$!
   window=$(xdotool search --sync --name '^Транспонирование аккордов$' | head -n1)
   sleep 1
   top=$(($(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/ {print $5}') - 433))
+}
+
+# Starts the program, begins work and shows the rows of Am/Dm/C/Gm#/D#.
+show_rows() {
+  start
   click 316 $((top + 406)) # a free spot on the panel begins work
   click 300 $((top + 59))  # the input line
   xdotool type --delay 30 'Am/Dm/C/Gm#/D#'
@@ -74,3 +81,27 @@ command 5
 XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct show_rows
 shoot "$window" main-window-dark
 command 5
+
+# The song window ("Сервис" → "Песня…") with a sheet opened and moved up two semitones.
+show_song() {
+  start
+  xdotool windowactivate --sync "$window"
+  xdotool key --delay 150 alt+Cyrillic_es Cyrillic_ie
+  song=$(xdotool search --sync --name '^Песня$' | head -n1)
+  xdotool windowactivate --sync "$song"
+  xdotool key ctrl+o
+  sleep 1
+  xdotool type --delay 20 "$sheet"
+  xdotool key Return
+  sleep 0.5
+  xdotool key --delay 100 alt+Cyrillic_es Tab Up Up
+}
+# Ends the program started last and waits for it, so the next start finds its own windows.
+quit() { kill "$pid"; wait "$pid" || true; }
+show_song
+shoot "$song" song-window
+quit
+
+XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct show_song
+shoot "$song" song-window-dark
+quit

@@ -6,6 +6,7 @@
 #include "application.h"
 #include "click_filter.h"
 #include "fixed_size_keeper.h"
+#include "song_window.h"
 #include "window_style.h"
 
 #include "chord_list.h"
@@ -228,6 +229,7 @@ void TForm1::BuildServiceMenu() {
     serviceMenu_ = menuBar()->addMenu(QStringLiteral("&Сервис"));
     serviceMenu_->setObjectName("ServiceMenu");
     serviceMenu_->setAccessibleName(serviceMenu_->title().remove('&'));
+    ladovik::song_window::AddCommand(serviceMenu_, this);
     // No tool yet: no empty menu on the bar.
     serviceMenu_->menuAction()->setVisible(!serviceMenu_->isEmpty());
 }
