@@ -16,7 +16,8 @@ int main(int argc, char* argv[]) {
     auto* client = new QWidget;
     client->setFixedSize(640, 433);
     window.setCentralWidget(client);
+    window.setObjectName(QStringLiteral("bare"));
+    new ladovik::bench::QuitAfterFirstPaint(window.objectName());
     window.show();
-    new ladovik::bench::QuitAfterFirstPaint(window);
     return QApplication::exec();
 }

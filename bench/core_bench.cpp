@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Команда «Ладовик»
-// Split and transpose against the floor: copying twelve finished rows. Each
-// benchmark checks the rows it produced and fails if they are wrong.
+// Split and transpose against two floors: assigning the twelve finished rows
+// as strings (what a caller that keeps the rows pays at least), and one
+// memcpy of the same bytes (the real floor). Each benchmark checks the rows
+// it produced and fails if they are wrong.
 #include "chord_list.h"
 #include "transpose.h"
 
@@ -9,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -45,8 +48,8 @@ void SplitAndTranspose(benchmark::State& bench, const Line& line) {
     CheckRows(bench, state, line);
 }
 
-// The floor: what it costs just to hand over twelve rows that already exist.
-void CopyFinishedRows(benchmark::State& bench, const Line& line) {
+// Assigning twelve rows that already exist, string by string.
+void AssignTwelveRowStrings(benchmark::State& bench, const Line& line) {
     ladovik::ChordState state;
     ladovik::FillChordTables(state);
     ladovik::SplitChordList(state, line.text);
@@ -60,13 +63,38 @@ void CopyFinishedRows(benchmark::State& bench, const Line& line) {
     CheckRows(bench, state, line);
 }
 
-BENCHMARK_CAPTURE(CopyFinishedRows, progression, Progression);
+// The same bytes as the twelve rows, copied by one memcpy.
+void MemcpyRowBytes(benchmark::State& bench, const Line& line) {
+    ladovik::ChordState state;
+    ladovik::FillChordTables(state);
+    ladovik::SplitChordList(state, line.text);
+    ladovik::TransposeAll(state);
+    std::string rows;
+    for (const std::string& row : state.ResultRows) {
+        rows += row;
+    }
+    std::string copy(rows.size(), '\0');
+    for (auto _ : bench) {
+        std::memcpy(copy.data(), rows.data(), rows.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    if (copy != rows || !rows.starts_with(line.text)) {
+        bench.SkipWithError("wrong copy");
+    }
+}
+
+BENCHMARK_CAPTURE(MemcpyRowBytes, progression, Progression);
+BENCHMARK_CAPTURE(AssignTwelveRowStrings, progression, Progression);
 BENCHMARK_CAPTURE(SplitAndTranspose, progression, Progression);
-BENCHMARK_CAPTURE(CopyFinishedRows, twenty_four, TwentyFour);
+BENCHMARK_CAPTURE(MemcpyRowBytes, twenty_four, TwentyFour);
+BENCHMARK_CAPTURE(AssignTwelveRowStrings, twenty_four, TwentyFour);
 BENCHMARK_CAPTURE(SplitAndTranspose, twenty_four, TwentyFour);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return ladovik::bench::RunWithRatios(argc, argv, {{"SplitAndTranspose", "CopyFinishedRows"}});
+    return ladovik::bench::RunWithRatios(
+        argc, argv,
+        {{"SplitAndTranspose", "AssignTwelveRowStrings"}, {"SplitAndTranspose", "MemcpyRowBytes"}});
 }

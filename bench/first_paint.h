@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,14 +32,19 @@ inline std::string PeakMemoryLine() {
     return "VmHWM unknown\n";
 }
 
+// Watches every event of the application for the first paint of the window
+// named `windowName`.
 class QuitAfterFirstPaint : public QObject {
 public:
-    explicit QuitAfterFirstPaint(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    explicit QuitAfterFirstPaint(const QString& windowName)
+        : QObject(QCoreApplication::instance()), windowName_(windowName) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
+        if (event->type() == QEvent::Paint && watched->objectName() == windowName_) {
+            QCoreApplication::instance()->removeEventFilter(this);
             // A zero timer runs after this paint has been flushed to the screen.
             QTimer::singleShot(0, [] {
                 const std::string line = PeakMemoryLine();
@@ -49,6 +55,9 @@ protected:
         }
         return false;
     }
+
+private:
+    QString windowName_;
 };
 
 } // namespace ladovik::bench

@@ -16,8 +16,10 @@ namespace ladovik::cli {
 namespace {
 
 constexpr std::u32string_view Program = U"ladovik-cli: ";
+// Standard output goes out in blocks of about this size, however it is printed.
+constexpr std::size_t BlockBytes = 64 * 1024;
 
-bool WriteAll(std::FILE* stream, std::string_view bytes) {
+bool WriteAll(std::FILE* stream, const std::string& bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fflush(stream) == 0;
 }
 
@@ -36,21 +38,31 @@ void GuardStandardDescriptors() {
 }
 
 void Console::Print(std::u32string_view text) {
-    if (outputFailed_) {
-        return;
-    }
-    if (!WriteAll(stdout, text_.Encode(text))) {
-        OutputFailure(errno);
+    Write(text_.Encode(text));
+}
+
+void Console::Write(std::string_view bytes) {
+    pending_ += bytes;
+    if (pending_.size() >= BlockBytes) {
+        Flush();
     }
 }
 
-void Console::PrintBytes(std::string_view bytes) {
-    if (outputFailed_) {
-        return;
+void Console::Flush() {
+    // Taken out first: a failure reports itself, and a report flushes.
+    std::string out;
+    out.swap(pending_);
+    std::string_view left = out;
+    while (!left.empty() && !outputFailed_) {
+        const ssize_t written = write(STDOUT_FILENO, left.data(), left.size());
+        if (written >= 0) {
+            left.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            OutputFailure(errno);
+        }
     }
-    if (!WriteAll(stdout, bytes)) {
-        OutputFailure(errno);
-    }
+    out.clear();
+    pending_.swap(out); // keeps the block's capacity
 }
 
 void Console::OutputFailure(int errorNumber) {
@@ -64,6 +76,9 @@ void Console::Report(std::u32string_view message) {
 }
 
 void Console::ReportPlain(std::u32string_view line) {
+    // Rows gathered so far go first, so that a message comes after the rows
+    // before it when both streams go to one place.
+    Flush();
     if (!WriteError(line)) {
         Raise(StreamError);
     }
@@ -88,6 +103,7 @@ std::u32string Console::SystemReason(int errorNumber) {
 }
 
 ExitStatus Console::Close() {
+    Flush();
     // Output that only fails on close (a full disk over NFS) still counts.
     if (std::fclose(stdout) != 0 && !outputFailed_) {
         OutputFailure(errno);

@@ -6,6 +6,7 @@
 #include "exit_status.h"
 #include "locale_text.h"
 
+#include <string>
 #include <string_view>
 
 namespace ladovik::cli {
@@ -17,15 +18,18 @@ void GuardStandardDescriptors();
 
 // Standard output and error in the locale's charset. Every write is checked;
 // the first failure is told on standard error (while it still takes text)
-// and raises the status to StreamError, after which output stops.
+// and raises the status to StreamError, after which output stops. Standard
+// output is gathered and written in blocks: when Flush() is called, when a
+// block is full, before a message, and on Close().
 class Console {
 public:
     explicit Console(LocaleText& text) : text_(text) {}
 
-    // Writes and flushes, so a block reaches a pipe as soon as it is done.
     void Print(std::u32string_view text);
-    // Bytes already in the locale's charset, written as they are.
-    void PrintBytes(std::string_view bytes);
+    // Bytes already in the locale's charset.
+    void Write(std::string_view bytes);
+    // Writes out what is gathered.
+    void Flush();
     // `message` as one line of standard error, after "ladovik-cli: ".
     void Report(std::u32string_view message);
     // A line of standard error as it stands.
@@ -46,6 +50,7 @@ private:
     std::u32string SystemReason(int errorNumber);
 
     LocaleText& text_;
+    std::string pending_;
     ExitStatus status_ = Success;
     bool outputFailed_ = false;
     bool errorFailed_ = false;

@@ -16,6 +16,8 @@ enum ExitStatus : int {
     StreamError = 4, // standard input, output or error failed
 };
 
-inline ExitStatus Worse(ExitStatus a, ExitStatus b) { return std::max(a, b); }
+inline ExitStatus Worse(ExitStatus a, ExitStatus b) {
+    return std::max(a, b);
+}
 
 } // namespace ladovik::cli

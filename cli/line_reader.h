@@ -3,32 +3,41 @@
 
 #pragma once
 
+// Lines of standard input, read with a bound. A line ends at LF; one CR
+// before it is dropped, as is one at the very end of the input.
+
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ladovik::cli {
 
-// Reads lines from a file descriptor into a buffer of fixed size, so memory
-// stays the same whatever arrives. A line ends at LF; one CR before it is
-// dropped, as is one at the very end of the input.
+enum class LineRead { Line, TooLong, End, Error };
+
+// The first line of `fd` and its line ending, and not a byte more, so that
+// whoever reads `fd` next gets the second line: a regular file is read in one
+// block and the offset set back to just after the line, anything else (a
+// pipe, a terminal) byte by byte. A line of more than `maxLineBytes` bytes is
+// TooLong, after at most maxLineBytes + 2 bytes read. An empty input is an
+// empty Line. On Error errno says why.
+LineRead ReadFirstLine(int fd, std::size_t maxLineBytes, std::string& line);
+
+// Line after line through a buffer of fixed size, so memory stays the same
+// whatever arrives: a line too long is skipped to its end without being kept.
 class LineReader {
 public:
-    enum class Result { Line, TooLong, End, Error };
-
-    // A line of more than `maxLineBytes` bytes (without its line ending) is
-    // TooLong; the buffer holds `bufferBytes`, at least maxLineBytes + 2.
     LineReader(int fd, std::size_t maxLineBytes, std::size_t bufferBytes);
 
-    // After TooLong, the next call first skips the rest of that line.
-    Result Next(std::string& line);
-
-    // errno of the failed read, after Error.
+    // `line` stays valid until the next call. On Error, ErrorNumber() says why.
+    LineRead Next(std::string_view& line);
     int ErrorNumber() const { return errorNumber_; }
+
+    // True when the next Next() may have to wait for input.
+    bool Drained() const;
 
 private:
     bool Fill();
-    Result SkipRestOfLine();
 
     int fd_;
     std::size_t maxLineBytes_;
@@ -36,7 +45,7 @@ private:
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool atEnd_ = false;
-    bool inLongLine_ = false;
+    bool skipping_ = false; // inside a line already told TooLong
     int errorNumber_ = 0;
 };
 

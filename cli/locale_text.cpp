@@ -30,11 +30,31 @@ LocaleText::LocaleText() : charset_(LocaleCharset()) {
         charset_ = "UTF-8";
         codec_.emplace(charset_, TextCodec::Unmappable::Transliterate);
     }
+    std::string ascii = "\n";
+    for (char c = ' '; c <= '~'; ++c) {
+        ascii += c;
+    }
+    const std::u32string codePoints(ascii.begin(), ascii.end());
+    keepsAscii_ = codec_->Decode(ascii) == codePoints && codec_->Encode(codePoints, "?") == ascii;
+}
+
+bool IsPlainAscii(std::string_view bytes) {
+    // Without an early way out, so that the compiler can check many bytes at once.
+    bool plain = true;
+    for (const char c : bytes) {
+        plain &= static_cast<unsigned char>(c - ' ') <= '~' - ' ' || c == '\n';
+    }
+    return plain;
 }
 
 std::u32string FromUtf8(std::string_view utf8) {
     static TextCodec codec("UTF-8");
     return codec.DecodeEscaping(utf8);
+}
+
+std::string ToUtf8(std::u32string_view text) {
+    static TextCodec codec("UTF-8");
+    return codec.Encode(text, "?");
 }
 
 } // namespace ladovik::cli

@@ -27,15 +27,27 @@ public:
     // What the charset cannot show is transliterated, or else becomes "?".
     std::string Encode(std::u32string_view text) { return codec_->Encode(text, "?"); }
 
+    // True when printable ASCII and the line feed are the same bytes in the
+    // charset as in ASCII (every charset of glibc's locales, as it happens),
+    // so that such text needs no conversion either way.
+    bool KeepsAscii() const { return keepsAscii_; }
+
 private:
     std::string charset_;
     std::optional<TextCodec> codec_;
+    bool keepsAscii_ = false;
 };
+
+// Printable ASCII and line feeds only: text that KeepsAscii() lets through as it is.
+bool IsPlainAscii(std::string_view bytes);
 
 // Our own UTF-8 texts (the core's messages) as code points.
 std::u32string FromUtf8(std::string_view utf8);
+std::string ToUtf8(std::u32string_view text);
 
 // Numbers, note names and the like, which are ASCII.
-inline std::u32string FromAscii(std::string_view text) { return std::u32string(text.begin(), text.end()); }
+inline std::u32string FromAscii(std::string_view text) {
+    return std::u32string(text.begin(), text.end());
+}
 
 } // namespace ladovik::cli

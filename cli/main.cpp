@@ -8,6 +8,7 @@
 #include "exit_status.h"
 #include "line_reader.h"
 #include "locale_text.h"
+#include "mend.h"
 #include "options.h"
 #include "song.h"
 #include "usage.h"
@@ -21,11 +22,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <optional>
 #include <string>
-#include <variant>
 
 namespace ladovik::cli {
 
@@ -47,31 +48,56 @@ std::u32string Reason(LineProblem problem, LocaleText& text) {
     return U"не в кодировке " + text.DecodeEscaping(text.CharsetName()) + U".";
 }
 
-// The line as the core takes it: one Windows-1251 byte per character.
-std::variant<std::string, LineProblem> CoreBytes(std::string_view line, LocaleText& text) {
-    const auto codePoints = text.Decode(line);
+// The line as the core takes it, one Windows-1251 byte per character, in
+// `bytes`. Chords are printable ASCII, which most locales' charsets share with
+// Windows-1251, so such a line is taken as it is. With --fix it is mended
+// first, and each change is told after `where`.
+std::optional<LineProblem> CoreBytes(std::string_view line, LocaleText& text, std::string& bytes,
+                                     const Options& options, Console& console,
+                                     std::u32string_view where = {}) {
+    if (!options.fix && text.KeepsAscii() && IsPlainAscii(line)) {
+        if (line.size() > static_cast<std::size_t>(MaxLineLength)) {
+            return LineProblem::TooLong;
+        }
+        bytes.assign(line);
+        return std::nullopt;
+    }
+    auto codePoints = text.Decode(line);
     if (!codePoints) {
         return LineProblem::NotInCharset;
     }
     if (codePoints->size() > static_cast<std::size_t>(MaxLineLength)) {
         return LineProblem::TooLong;
     }
-    return CodePointsToWindows1251(*codePoints);
+    if (options.fix) {
+        codePoints = Mend(*codePoints, console, where);
+    }
+    bytes = CodePointsToWindows1251(*codePoints);
+    return std::nullopt;
 }
 
-bool Transpose(ChordState& state, const std::string& bytes) {
-    FillChordTables(state);
-    state.Started = true;
+bool Transpose(ChordState& state, std::string_view bytes) {
     SplitChordList(state, bytes);
     return TransposeAll(state) == TransposeResult::Success;
 }
 
-// Every row after its note, or the row of `key` alone.
-std::u32string Rows(const ChordState& state, std::optional<int> key) {
+// Every row after its note, or the row of `key` alone, after `rows`.
+void AppendRows(std::string& rows, const ChordState& state, std::optional<int> key) {
     if (key) {
-        return Windows1251ToCodePoints(state.ResultRows[*key]) + U"\n";
+        rows += state.ResultRows[*key];
+        rows += '\n';
+    } else {
+        rows += LabelledRows(state);
     }
-    return Windows1251ToCodePoints(LabelledRows(state));
+}
+
+// Rows are ASCII, and in most charsets need no conversion.
+void PrintRows(Console& console, LocaleText& text, std::string_view rows) {
+    if (text.KeepsAscii() && IsPlainAscii(rows)) {
+        console.Write(rows);
+    } else {
+        console.Print(Windows1251ToCodePoints(rows));
+    }
 }
 
 void UsageFailure(Console& console, std::u32string_view message) {
@@ -85,24 +111,25 @@ void TransposeOneLine(const Options& options, Console& console, LocaleText& text
     if (options.line) {
         line = *options.line;
     } else {
-        LineReader reader(STDIN_FILENO, MaxLineBytes, 0);
-        switch (reader.Next(line)) {
-        case LineReader::Result::Line:
-        case LineReader::Result::End:
+        switch (ReadFirstLine(STDIN_FILENO, MaxLineBytes, line)) {
+        case LineRead::Line:
+        case LineRead::End:
             break;
-        case LineReader::Result::TooLong:
+        case LineRead::TooLong:
             return UsageFailure(console, U"в строке " + Reason(LineProblem::TooLong, text));
-        case LineReader::Result::Error:
-            return console.ReportReadError(reader.ErrorNumber());
+        case LineRead::Error:
+            return console.ReportReadError(errno);
         }
     }
-    const auto bytes = CoreBytes(line, text);
-    if (const auto* problem = std::get_if<LineProblem>(&bytes)) {
+    std::string bytes;
+    if (const auto problem = CoreBytes(line, text, bytes, options, console)) {
         return UsageFailure(console, (*problem == LineProblem::TooLong ? U"в строке " : U"строка ") +
                                          Reason(*problem, text));
     }
     ChordState state;
-    if (!Transpose(state, std::get<std::string>(bytes))) {
+    FillChordTables(state);
+    state.Started = true;
+    if (!Transpose(state, bytes)) {
         console.Report(FromUtf8(messages::ChordError));
         return console.Raise(ChordError);
     }
@@ -115,7 +142,9 @@ void TransposeOneLine(const Options& options, Console& console, LocaleText& text
             saveError = FromUtf8(error.what());
         }
     }
-    console.Print(Rows(state, options.key));
+    std::string rows;
+    AppendRows(rows, state, options.key);
+    PrintRows(console, text, rows);
     if (saveError) {
         console.Report(*saveError);
         console.Raise(SaveError);
@@ -124,32 +153,45 @@ void TransposeOneLine(const Options& options, Console& console, LocaleText& text
 
 void TransposeEachLine(const Options& options, Console& console, LocaleText& text) {
     LineReader reader(STDIN_FILENO, MaxLineBytes, EachLineBuffer);
-    std::string line;
+    ChordState state;
+    FillChordTables(state);
+    state.Started = true;
+    std::string_view line;
+    std::string bytes;
+    std::string rows;
     bool firstBlock = true;
     for (int number = 1; !console.OutputFailed(); ++number) {
-        const LineReader::Result result = reader.Next(line);
-        if (result == LineReader::Result::End) {
+        // What is done goes out before the wait for more, so that a line
+        // typed or sent alone is answered at once; a file goes out in blocks.
+        if (reader.Drained()) {
+            console.Flush();
+        }
+        const LineRead result = reader.Next(line);
+        if (result == LineRead::End) {
             return;
         }
-        if (result == LineReader::Result::Error) {
+        if (result == LineRead::Error) {
             return console.ReportReadError(reader.ErrorNumber());
         }
-        const std::u32string where = U"строка " + FromAscii(std::to_string(number)) + U": ";
-        const auto bytes =
-            result == LineReader::Result::TooLong ? LineProblem::TooLong : CoreBytes(line, text);
-        if (const auto* problem = std::get_if<LineProblem>(&bytes)) {
-            console.Report(where + Reason(*problem, text));
+        const auto where = [number] { return U"строка " + FromAscii(std::to_string(number)) + U": "; };
+        const auto problem = result == LineRead::TooLong
+                                 ? LineProblem::TooLong
+                                 : CoreBytes(line, text, bytes, options, console, where());
+        if (problem) {
+            console.Report(where() + Reason(*problem, text));
             console.Raise(UsageError);
             continue;
         }
-        ChordState state;
-        if (!Transpose(state, std::get<std::string>(bytes))) {
-            console.Report(where + FromUtf8(messages::ChordError));
+        if (!Transpose(state, bytes)) {
+            console.Report(where() + FromUtf8(messages::ChordError));
             console.Raise(ChordError);
             continue;
         }
-        console.Print((firstBlock ? U"" : U"\n") + Rows(state, options.key));
+        // Blocks are separated by an empty line.
+        rows.assign(firstBlock ? "" : "\n");
         firstBlock = false;
+        AppendRows(rows, state, options.key);
+        PrintRows(console, text, rows);
     }
 }
 

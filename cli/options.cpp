@@ -116,7 +116,7 @@ Problem CheckSong(Options& options, LocaleText& text) {
     }
     for (const auto& [given, name] :
          {std::pair{options.save, U"--save"}, std::pair{options.eachLine, U"--each-line"},
-          std::pair{options.key.has_value(), U"--key"}}) {
+          std::pair{options.key.has_value(), U"--key"}, std::pair{options.fix, U"--fix"}}) {
         if (given) {
             return std::u32string(U"--song и ") + name + U" вместе не работают.";
         }
@@ -134,15 +134,16 @@ Problem CheckSong(Options& options, LocaleText& text) {
     return std::nullopt;
 }
 
-// `take` stores the option in Options; `argument` is nullptr when none came.
+// `take` stores the option in Options, or says what is wrong with it;
+// `argument` is nullptr when none came (for a required one, say what is missing).
 struct OptionRow {
     const char* name;
     int argument; // no_argument, required_argument or optional_argument
     Problem (*take)(Options& options, const char* argument, LocaleText& text);
 };
 
-// A new option is one row here, one field in Options and one line in --help;
-// a required argument's row also says what is missing when take gets nullptr.
+// A new option is one row here, one field in Options and one line in --help
+// (and in each shell's completion, data/ladovik-cli.*, which the CLI test holds to --help).
 constexpr std::array OptionTable{
     OptionRow{"help", no_argument,
               [](Options& o, const char*, LocaleText&) -> Problem {
@@ -165,6 +166,11 @@ constexpr std::array OptionTable{
                   return std::nullopt;
               }},
     OptionRow{"key", required_argument, TakeKey},
+    OptionRow{"fix", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  o.fix = true;
+                  return std::nullopt;
+              }},
     OptionRow{"song", no_argument,
               [](Options& o, const char*, LocaleText&) -> Problem {
                   o.song = true;

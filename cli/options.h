@@ -20,6 +20,7 @@ struct Options {
     Action action = Action::Transpose;
     bool save = false;
     bool eachLine = false;
+    bool fix = false;                // mend the notation before transposing
     std::optional<int> key;          // note index whose row alone is printed
     std::optional<std::string> line; // as given, in the locale's charset
 

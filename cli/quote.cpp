@@ -5,6 +5,8 @@
 
 #include "text_codec.h"
 
+#include <unicode/uchar.h>
+
 #include <array>
 #include <cstdio>
 
@@ -12,61 +14,56 @@ namespace ladovik::cli {
 
 namespace {
 
-struct Range {
-    char32_t first;
-    char32_t last;
-};
-
-// C0, DEL and C1 controls; the bidirectional and other invisible format
-// characters; the tag characters.
-constexpr std::array<Range, 10> Hidden{{{0x00, 0x1F},
-                                        {0x7F, 0x9F},
-                                        {0x061C, 0x061C},
-                                        {0x180E, 0x180E},
-                                        {0x200B, 0x200F},
-                                        {0x2028, 0x202E},
-                                        {0x2060, 0x206F},
-                                        {0xFEFF, 0xFEFF},
-                                        {0xFFF9, 0xFFFB},
-                                        {0xE0000, 0xE007F}}};
-
+// Characters that show nothing, or act on the text around them, rather than a glyph.
 bool IsHidden(char32_t c) {
-    for (const Range& range : Hidden) {
-        if (c >= range.first && c <= range.last) {
-            return true;
-        }
+    const auto codePoint = static_cast<UChar32>(c);
+    switch (u_charType(codePoint)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE:
+    case U_UNASSIGNED:
+        return true;
+    default:
+        return u_hasBinaryProperty(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
     }
-    return false;
+}
+
+std::u32string Hex(const char* format, unsigned value) {
+    std::array<char, 16> escape{};
+    std::snprintf(escape.data(), escape.size(), format, value);
+    return FromAscii(escape.data());
 }
 
 } // namespace
 
-std::u32string Quote(std::u32string_view text) {
+std::u32string Escape(std::u32string_view text) {
     std::u32string out;
     out.reserve(text.size());
     for (const char32_t c : text) {
-        std::array<char, 16> escape{};
         if (c == U'\\') {
             out += U"\\\\";
         } else if (IsEscapedByte(c)) {
-            std::snprintf(escape.data(), escape.size(), "\\x%02x",
-                          static_cast<unsigned>(c - EscapedByteBase));
-            out += FromAscii(escape.data());
-        } else if (c <= 0xFF && IsHidden(c)) {
-            std::snprintf(escape.data(), escape.size(), "\\x%02x", static_cast<unsigned>(c));
-            out += FromAscii(escape.data());
-        } else if (IsHidden(c)) {
-            std::snprintf(escape.data(), escape.size(), "\\u{%04x}", static_cast<unsigned>(c));
-            out += FromAscii(escape.data());
-        } else {
+            out += Hex("\\x%02x", static_cast<unsigned>(c - EscapedByteBase));
+        } else if (!IsHidden(c)) {
             out += c;
+        } else if (c <= 0xFF) {
+            out += Hex("\\x%02x", static_cast<unsigned>(c));
+        } else {
+            out += Hex("\\u{%04x}", static_cast<unsigned>(c));
         }
     }
     return out;
 }
 
 std::u32string QuoteArgument(std::string_view bytes, LocaleText& text) {
-    return U"«" + Quote(text.DecodeEscaping(bytes)) + U"»";
+    // No charset takes more than four bytes a character, so this prefix holds
+    // more characters than are shown, however long the argument is.
+    const std::u32string decoded = text.DecodeEscaping(bytes.substr(0, (QuotedLength + 1) * 4));
+    const std::u32string_view shown = std::u32string_view(decoded).substr(0, QuotedLength);
+    return U"«" + Escape(shown) + U"»" + (shown.size() < decoded.size() ? U"…" : U"");
 }
 
 } // namespace ladovik::cli

@@ -10,14 +10,19 @@
 
 namespace ladovik::cli {
 
-// The user's text as a message may show it: control characters, the
-// invisible ones that reorder or hide text, bytes that are no character (see
-// DecodeEscaping) and the backslash become escapes such as "\x1b", so that
-// no terminal escape sequence reaches the terminal.
-std::u32string Quote(std::u32string_view text);
+// What of the user's text a message shows at most, in characters.
+inline constexpr std::size_t QuotedLength = 64;
 
-// An argument as typed (in the locale's charset), escaped as above and put in
-// quotation marks, so that even an empty one shows: «», «--frobnicate».
+// The user's text as a message may show it: controls, format characters,
+// line and paragraph separators, private-use, unassigned and default-ignorable
+// code points (by ICU's Unicode properties), bytes that are no character (see
+// DecodeEscaping) and the backslash become escapes such as "\x1b" or
+// "\u{202e}", so that nothing reaches the terminal unseen.
+std::u32string Escape(std::u32string_view text);
+
+// An argument as typed (in the locale's charset), escaped and put in
+// quotation marks, so that even an empty one shows: «», «--frobnicate». Past
+// QuotedLength characters it is cut, and "…" after the marks tells so.
 std::u32string QuoteArgument(std::string_view bytes, LocaleText& text);
 
 } // namespace ladovik::cli

@@ -133,29 +133,6 @@ private:
     off_t start_ = 0;
 };
 
-std::string ToUtf8(std::u32string_view codePoints) {
-    std::string bytes;
-    for (const char32_t c : codePoints) {
-        const auto byte = [&bytes](char32_t value) { bytes += static_cast<char>(value); };
-        if (c < 0x80) {
-            byte(c);
-        } else if (c < 0x800) {
-            byte(0xC0 | (c >> 6));
-            byte(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            byte(0xE0 | (c >> 12));
-            byte(0x80 | ((c >> 6) & 0x3F));
-            byte(0x80 | (c & 0x3F));
-        } else {
-            byte(0xF0 | (c >> 18));
-            byte(0x80 | ((c >> 12) & 0x3F));
-            byte(0x80 | ((c >> 6) & 0x3F));
-            byte(0x80 | (c & 0x3F));
-        }
-    }
-    return bytes;
-}
-
 // A line without its ending, and the ending.
 std::pair<std::string_view, std::string_view> SplitEnding(std::string_view line) {
     std::size_t ending = 0;
@@ -222,6 +199,7 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
         return utf8 ? utf8Text : text.Encode(FromUtf8(utf8Text));
     };
 
+    const bool interactive = isatty(input.ReadFrom()) == 1;
     music::SheetTransposer transposer(sheet);
     SheetReader reader(input.ReadFrom(), MaxLineBytes);
     std::string piece;
@@ -243,7 +221,7 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
                                U" байт, оставлена как есть.");
                 console.Raise(UsageError);
             }
-            console.PrintBytes(piece);
+            console.Write(piece);
             inLongLine = !lineEnds;
             continue;
         }
@@ -252,7 +230,7 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
             console.Report(where + U"не в кодировке " + text.DecodeEscaping(text.CharsetName()) +
                            U", оставлена как есть.");
             console.Raise(UsageError);
-            console.PrintBytes(piece);
+            console.Write(piece);
             continue;
         }
         const std::string utf8Line = utf8 ? piece : ToUtf8(*decoded);
@@ -263,7 +241,10 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
                            U", оставлен как есть.");
             console.Raise(ChordError);
         }
-        console.PrintBytes(inLocale(line.text + std::string(ending)));
+        console.Write(inLocale(line.text + std::string(ending)));
+        if (interactive) {
+            console.Flush(); // typed line by line, answered line by line
+        }
     }
 }
 

@@ -16,8 +16,8 @@ namespace ladovik::cli {
 
 std::u32string UsageText() {
     const std::u32string longest = FromAscii(std::to_string(MaxLineLength));
-    return UR"(Использование: ladovik-cli [--save] [--key НОТА] [АККОРДЫ]
-       ladovik-cli --each-line [--key НОТА]
+    return UR"(Использование: ladovik-cli [--fix] [--save] [--key НОТА] [АККОРДЫ]
+       ladovik-cli --each-line [--fix] [--key НОТА]
        ladovik-cli --song [--shift N | --to ТОН] [--notation ЗАПИСЬ]
                    [--spell НАПИСАНИЕ] [ФАЙЛ]
        ladovik-cli --help | --version
@@ -36,6 +36,10 @@ std::u32string UsageText() {
   --each-line  транспонировать каждую строку стандартного ввода; блоки
                результатов разделены пустой строкой, о строке с ошибкой
                сообщается с её номером, остальные печатаются
+  --fix        сначала исправить запись там, где смысл ясен: Bb станет B,
+               C#m - Cm#, Am7 - Am, кириллица - латиницей, пробелы и
+               запятые между аккордами - слэшем; каждое исправление
+               сообщается строкой в потоке ошибок
   --save       сохранить результат в файл Resul.txt в текущей папке
   --song       транспонировать песню из ФАЙЛА или стандартного ввода:
                аккорды над строками текста или ChordPro ([Am], {key: Am});
@@ -65,11 +69,22 @@ std::u32string UsageText() {
   4  ошибка чтения стандартного ввода (или ФАЙЛА) или записи стандартного
      вывода либо потока ошибок
 С --each-line код выхода - наибольший из кодов всех строк.
+
+Ключи можно сокращать, пока они однозначны (--k G, --each), а значение
+писать и через "=" (--key=G).
+
+Об ошибках сообщайте по адресу <ladovik@example.org>.
+Домашняя страница Ладовика: <https://example.org/ladovik>
 )";
 }
 
 std::u32string VersionText() {
-    return U"ladovik-cli " + FromAscii(Version) + U"\nGPL-3.0-or-later\nКоманда «Ладовик»\n";
+    return U"ladovik-cli (Ладовик) " + FromAscii(Version) + UR"(
+Copyright (C) 2026 Команда «Ладовик»
+Лицензия GPLv3+: GNU GPL версии 3 или новее <https://gnu.org/licenses/gpl.html>.
+Это свободная программа: вы можете изменять и распространять её.
+Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.
+)";
 }
 
 } // namespace ladovik::cli

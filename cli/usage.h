@@ -10,7 +10,8 @@ namespace ladovik::cli {
 // The text of --help.
 std::u32string UsageText();
 
-// The text of --version: the version, the licence and the copyright holder.
+// The text of --version, as GNU tools give it: the version, the copyright,
+// the licence and the warranty there is not.
 std::u32string VersionText();
 
 } // namespace ladovik::cli

@@ -7,18 +7,35 @@
 #include "windows1251.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace ladovik {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a save waits for another save's lock, and for a reader that takes
+// no byte: a hung save, a lock held on a network share or a FIFO nobody reads
+// ends the save instead of freezing it.
+constexpr std::chrono::seconds Patience(5);
+// What a save reports when that time has run out: the system's "try again".
+constexpr int OutOfPatience = EAGAIN;
+
+// Non-blocking, so that no open or write waits without a bound: a FIFO
+// without a reader fails at once, a full one is waited for with poll().
+constexpr int WriteFlags = O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
 
 std::string ErrorText(int errorNumber) {
     switch (errorNumber) {
@@ -69,35 +86,87 @@ private:
     int fd_;
 };
 
-// The kernel resolves the name, so its own checks on links apply. O_EXCL first
-// tells a file this save creates from one that was there; a FIFO without a
-// reader fails at once instead of waiting for one.
-int OpenByName(const std::string& fileName, bool& created) {
-    constexpr int Flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    int fd = ::open(fileName.c_str(), Flags | O_EXCL, 0666);
-    created = fd >= 0;
-    if (fd < 0 && errno == EEXIST) {
-        fd = ::open(fileName.c_str(), Flags, 0666);
+// A FIFO whose reader goes away must fail the save with EPIPE, not kill the
+// process: SIGPIPE is held back in this thread while the save writes, and the
+// one its own write raised is taken before the thread's mask comes back. The
+// process's disposition of SIGPIPE is not touched.
+class PipeSignalHeld {
+public:
+    PipeSignalHeld() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        ::pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+        sigset_t pending;
+        pendingBefore_ = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
     }
-    if (fd < 0) {
-        Fail(errno);
+    ~PipeSignalHeld() {
+        sigset_t pending;
+        if (!pendingBefore_ && ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{};
+            while (::sigtimedwait(&pipe_, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
     }
-    return fd;
+    PipeSignalHeld(const PipeSignalHeld&) = delete;
+    PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
+
+private:
+    sigset_t pipe_{};
+    sigset_t previous_{};
+    bool pendingBefore_ = false;
+};
+
+std::string FolderOf(const std::string& fileName) {
+    const auto slash = fileName.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : fileName.substr(0, slash);
 }
 
-// Two saves at once would mix their bytes; a lock that stays taken (a hung
-// save, a lock held on a network share) ends the wait instead of freezing.
-void LockWithin(int fd, std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) {
-            continue;
+// On network file systems flock() is itself a record lock on the server,
+// and there a second, fcntl() lock of the same file could stand in its way.
+bool FlockIsRecordLock(int fd) {
+    struct statfs where {};
+    if (::fstatfs(fd, &where) != 0) {
+        return false;
+    }
+    const auto type = static_cast<unsigned long>(where.f_type);
+    return type == NFS_SUPER_MAGIC || type == CIFS_SUPER_MAGIC || type == SMB2_SUPER_MAGIC;
+}
+
+// Two saves at once would mix their bytes; a lock that stays taken ends the
+// wait instead of freezing. Both kinds of lock count: flock() and the record
+// locks of fcntl() (lockf, and what most other programs take).
+void LockWithin(int fd) {
+    const auto deadline = Clock::now() + Patience;
+    bool whole = false;                  // flock() taken
+    bool record = FlockIsRecordLock(fd); // fcntl() lock on the whole file taken, or not needed
+    for (;;) {
+        if (!whole) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno == ENOLCK || errno == EOPNOTSUPP) {
+                whole = true; // taken, or no such locks here: write unguarded, as any program would
+            } else if (errno != EWOULDBLOCK && errno != EINTR) {
+                Fail(errno);
+            }
         }
-        if (errno == ENOLCK || errno == EOPNOTSUPP) {
-            return; // no locks on this file system: write unguarded, as any program would
+        if (whole && !record) {
+            struct flock range {};
+            range.l_type = F_WRLCK;
+            range.l_whence = SEEK_SET; // l_start 0 and l_len 0: the whole file
+            if (::fcntl(fd, F_OFD_SETLK, &range) == 0 || errno == ENOLCK || errno == EINVAL ||
+                errno == EOPNOTSUPP) {
+                record = true;
+            } else if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
+                Fail(errno);
+            }
         }
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-            Fail(errno);
+        if (whole && record) {
+            return;
+        }
+        if (Clock::now() >= deadline) {
+            Fail(OutOfPatience);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -124,27 +193,46 @@ void Reserve(int fd, off_t length) {
     // unguarded, as any other program's would.
 }
 
-// A short write goes round again until the system says why it cannot go on.
-void WriteAll(int fd, const std::string& content) {
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
-        if (written < 0 && errno == EINTR) {
-            continue;
+// Until the descriptor takes bytes again (or has an error the next write
+// reports), but not past the deadline.
+void WaitUntilWritable(int fd, Clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            Fail(OutOfPatience);
         }
-        if (written <= 0) {
-            Fail(written < 0 ? errno : EIO);
+        pollfd target{fd, POLLOUT, 0};
+        const int ready = ::poll(&target, 1, static_cast<int>(left.count()));
+        if (ready > 0) {
+            return;
         }
-        done += static_cast<std::size_t>(written);
+        if (ready < 0 && errno != EINTR) {
+            Fail(errno);
+        }
     }
 }
 
-void WriteOpenFile(int fd, const struct stat& info, const std::string& content) {
-    // Blocking from here on: a FIFO's reader may take its time.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        Fail(errno);
+// A short write goes round again until the system says why it cannot go on,
+// or until no byte has moved for Patience.
+void WriteAll(int fd, const std::string& content) {
+    std::size_t done = 0;
+    auto deadline = Clock::now() + Patience;
+    while (done < content.size()) {
+        const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
+        if (written > 0) {
+            done += static_cast<std::size_t>(written);
+            deadline = Clock::now() + Patience;
+        } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            WaitUntilWritable(fd, deadline);
+        } else if (written == 0 || errno != EINTR) {
+            Fail(written < 0 ? errno : EIO);
+        }
     }
+}
+
+void WriteOpenFile(int fd, const std::string& content) {
+    struct stat info {};
+    Check([&] { return ::fstat(fd, &info); });
     if (S_ISDIR(info.st_mode)) {
         Fail(EISDIR);
     }
@@ -157,26 +245,127 @@ void WriteOpenFile(int fd, const struct stat& info, const std::string& content) 
         return;
     }
     const auto length = static_cast<off_t>(content.size());
-    LockWithin(fd, std::chrono::seconds(5));
+    LockWithin(fd);
     Reserve(fd, length);
     WriteAll(fd, content);
     Check([&] { return ::ftruncate(fd, length); });
     Check([&] { return ::fsync(fd); });
 }
 
-// Only while the name still leads to the very file this save created.
-void RemoveCreated(const std::string& fileName, const struct stat& opened) {
-    struct stat named {};
-    if (::lstat(fileName.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-        opened.st_ino == named.st_ino) {
-        ::unlink(fileName.c_str());
+// Into the file the name opens, links followed by the kernel, with its own
+// checks on them (and on files planted in shared folders: O_CREAT is what
+// fs.protected_regular looks at). The name exists, so nothing is created,
+// unless it goes again in the moment before the open.
+void SaveInPlace(const std::string& fileName, const std::string& content) {
+    int fd;
+    do {
+        fd = ::open(fileName.c_str(), WriteFlags | O_CREAT, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        Fail(errno);
     }
+    FileDescriptor file(fd);
+    WriteOpenFile(fd, content);
+    file.Close();
+}
+
+// Where the file system has no unnamed files: the name is created empty,
+// and whatever reached the file stays if the save fails, since another save
+// may have opened it meanwhile and written its rows. False if the name was
+// there first.
+bool SaveAsNewNamedFile(const std::string& fileName, const std::string& content) {
+    int fd;
+    do {
+        fd = ::open(fileName.c_str(), WriteFlags | O_CREAT | O_EXCL, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == EEXIST) {
+            return false;
+        }
+        Fail(errno);
+    }
+    FileDescriptor file(fd);
+    WriteOpenFile(fd, content);
+    file.Close();
+    return true;
+}
+
+// Gives the unnamed file the name; false if the name appeared meanwhile.
+bool LinkIntoPlace(int fd, const std::string& fileName) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, fileName.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return true;
+    }
+    int error = errno;
+    if (error == ENOENT && ::access("/proc/self/fd", F_OK) != 0) {
+        // Without /proc: the direct way, which needs CAP_DAC_READ_SEARCH.
+        if (::linkat(fd, "", AT_FDCWD, fileName.c_str(), AT_EMPTY_PATH) == 0) {
+            return true;
+        }
+        error = errno == EEXIST ? EEXIST : error;
+    }
+    if (error == EEXIST) {
+        return false;
+    }
+    Fail(error);
+}
+
+// The new name must survive a crash as well as its content.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(errno);
+    }
+    FileDescriptor directory(fd);
+    int result;
+    do {
+        result = ::fsync(fd);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0 && errno != EINVAL) {
+        Fail(errno);
+    }
+    directory.Close();
+}
+
+// A new file appears under its name whole and only once: it is written as an
+// unnamed file in the same folder and then linked into place, so a save that
+// fails leaves no name behind, and never takes one away. False if the name
+// appeared meanwhile, written by someone else.
+bool SaveAsNewFile(const std::string& fileName, const std::string& content) {
+    const std::string folder = FolderOf(fileName);
+    int fd;
+    do {
+        fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+            return SaveAsNewNamedFile(fileName, content);
+        }
+        Fail(errno);
+    }
+    FileDescriptor file(fd);
+    Reserve(fd, static_cast<off_t>(content.size()));
+    WriteAll(fd, content);
+    Check([&] { return ::fsync(fd); });
+    if (!LinkIntoPlace(fd, fileName)) {
+        return false;
+    }
+    file.Close();
+    SyncFolder(folder);
+    return true;
+}
+
+// No name at all, as opposed to a link that leads nowhere, which the kernel
+// follows when the file is opened with O_CREAT.
+bool NameIsFree(const std::string& fileName) {
+    struct stat info {};
+    return ::stat(fileName.c_str(), &info) != 0 && errno == ENOENT && ::lstat(fileName.c_str(), &info) != 0 &&
+           errno == ENOENT;
 }
 
 } // namespace
 
-InOutError::InOutError(int errorNumber)
-    : std::runtime_error(ErrorText(errorNumber)), errorNumber_(errorNumber) {}
+InOutError::InOutError(int errorNumber) : std::runtime_error(ErrorText(errorNumber)) {}
 
 std::string ResultFileContent(const ChordState& state) {
     static const std::string header = *Utf8ToWindows1251(messages::ResultHeader);
@@ -191,19 +380,11 @@ std::string ResultFileContent(const ChordState& state) {
 
 void SaveResults(const ChordState& state, const std::string& fileName) {
     const std::string content = ResultFileContent(state);
-    bool created = false;
-    FileDescriptor file(OpenByName(fileName, created));
-    struct stat info {};
-    try {
-        Check([&] { return ::fstat(file.Get(), &info); });
-        WriteOpenFile(file.Get(), info, content);
-        file.Close();
-    } catch (const InOutError&) {
-        if (created) {
-            RemoveCreated(fileName, info);
-        }
-        throw;
+    const PipeSignalHeld pipeSignal;
+    if (NameIsFree(fileName) && SaveAsNewFile(fileName, content)) {
+        return;
     }
+    SaveInPlace(fileName, content);
 }
 
 } // namespace ladovik

@@ -36,24 +36,23 @@ TransposeResult TransposeAll(ChordState& state) {
     }
 
     // Shift 12 leaves every chord where it was; each shift fills the row of
-    // the note its first chord lands on, so all twelve rows are written once.
-    std::string row;
+    // the note its first chord lands on, so all twelve rows are written once,
+    // each in place, keeping the room it had.
     for (int shift = 1; shift <= NoteCount; ++shift) {
-        row.clear();
-        int key = 0;
+        std::string* row = nullptr;
         for (int k = 1; k <= state.ChordCount; ++k) {
             int note = chords[k].noteIndex + shift;
             if (note > NoteCount) {
                 note -= NoteCount;
             }
             if (k == 1) {
-                key = note;
+                row = &state.ResultRows[note];
+                row->clear();
+            } else {
+                *row += '/';
             }
-            row += (chords[k].minor ? state.MinorChords : state.MajorChords)[note];
-            row += '/';
+            *row += (chords[k].minor ? state.MinorChords : state.MajorChords)[note];
         }
-        row.pop_back(); // the "/" after the last chord
-        state.ResultRows[key] = row;
     }
     return TransposeResult::Success;
 }

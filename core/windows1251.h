@@ -5,8 +5,8 @@
 
 // The one conversion between the user's Unicode text and the Windows-1251
 // bytes the core works on: strict, one byte for every character, no
-// transliteration and nothing dropped. The converters stay open for the whole
-// process, so these are for one thread, the one that runs the windows.
+// transliteration and nothing dropped. From the code page's own table, so it
+// needs no locale and no converter, and any thread may call it.
 
 #include <optional>
 #include <string>

@@ -23,7 +23,9 @@ foreach(path
         share/man/man1/ladovik-cli.1
         share/man/ru/man1/ladovik.1
         share/man/ru/man1/ladovik-cli.1
-        share/bash-completion/completions/ladovik-cli)
+        share/bash-completion/completions/ladovik-cli
+        share/zsh/vendor-completions/_ladovik-cli
+        share/fish/vendor_completions.d/ladovik-cli.fish)
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "not installed: ${path}")
     endif()

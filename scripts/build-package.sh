@@ -6,6 +6,7 @@
 # not root), dpkg-buildpackage running the test suite inside the build, then
 # lintian over the result.
 #   scripts/build-package.sh [OUT_DIR]      (default: build/package)
+#   LADOVIK_JOBS=N  N parallel jobs (default: all processors)
 # Leaves OUT_DIR/ladovik_VERSION_ARCH.deb beside its .changes and .buildinfo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +32,7 @@ if ! (cd "$src" && dpkg-checkbuilddeps 2>/dev/null); then
   "${sudo[@]}" apt-get build-dep -y -q --no-install-recommends "$src"
 fi
 
-(cd "$src" && dpkg-buildpackage -us -uc -b -jauto)
+(cd "$src" && dpkg-buildpackage -us -uc -b -j"${LADOVIK_JOBS:-auto}")
 rm -rf "$src"
 
 changes=$(echo "$out"/ladovik_"${version}"_*.changes)

@@ -12,8 +12,14 @@
 #   scripts/check-package.sh FILE.deb  checks that file only
 # The clean root (debootstrap, made once) lives in build/debian-12-root and is
 # copied afresh for every check. Uses sudo when not root.
+#   LADOVIK_DISPLAY=:N  runs Xvfb on display N instead of the first free one
+#                       (the root shares the host's abstract X sockets)
+# The installed programs are checked by the package's own autopkgtests
+# (debian/tests), run in the root as an ordinary user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The same messages and matching of the Russian texts whatever the caller's locale.
+export LC_ALL=C.UTF-8
 source scripts/packages.sh
 ensure_packages debootstrap
 sudo=()
@@ -114,46 +120,21 @@ step "apt install ${deb##*/}"
 in_root apt-get install -y -q "/tmp/${deb##*/}"
 in_root useradd --create-home --shell /bin/bash musician
 
-step "ladovik-cli Am/Dm/E"
-expected='A: Am/Dm/E
-B: Bm/Dm#/F
-H: Hm/Em/F#
-C: Cm/Fm/G
-C#: Cm#/Fm#/G#
-D: Dm/Gm/A
-D#: Dm#/Gm#/B
-E: Em/Am/H
-F: Fm/Bm/C
-F#: Fm#/Hm/C#
-G: Gm/Cm/D
-G#: Gm#/Cm#/D#'
-rows=$(in_root runuser -u musician -- ladovik-cli Am/Dm/E) || fail "ladovik-cli Am/Dm/E failed"
-echo "$rows"
-[[ $rows == "$expected" ]] || fail "ladovik-cli Am/Dm/E printed other rows:
-$(diff <(echo "$expected") <(echo "$rows"))"
-
-step "ladovik under Xvfb"
-in_root apt-get install -y -q --no-install-recommends xvfb xauth x11-utils
-# The window must appear within ten seconds and the program must still be
-# running then.
-in_root runuser -u musician -- bash -c '
-  cd ~
-  export XDG_RUNTIME_DIR=$(mktemp -d)
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c "
-    ladovik 2>ladovik.log & pid=\$!
-    for _ in \$(seq 50); do
-      xwininfo -root -tree | grep -q \"Транспонирование аккордов\" && break
-      sleep 0.2
-    done
-    if ! xwininfo -root -tree | grep \"Транспонирование аккордов\"; then
-      echo \"no window appeared; what ladovik wrote:\" >&2
-      cat ladovik.log >&2
-      exit 1
-    fi
-    kill -0 \$pid || { echo \"ladovik ended\" >&2; exit 1; }
-    kill \$pid
-    if [[ -s ladovik.log ]]; then echo \"what ladovik wrote:\"; cat ladovik.log; fi
-  "' || fail "the window of ladovik did not appear"
+# The autopkgtests as autopkgtest runs them: from the source tree, with their
+# Depends installed.
+step "autopkgtest cli and window"
+mapfile -t test_depends < <(sed -n 's/^Depends: *//p' debian/tests/control | tr ',' '\n' |
+  sed 's/^ *//; s/ *$//' | grep -vx '@' | sort -u)
+in_root apt-get install -y -q --no-install-recommends "${test_depends[@]}"
+tree=$(mktemp -d)
+git archive --format=tar HEAD debian/tests tests/cli | tar -x -C "$tree"
+"${sudo[@]}" cp -r "$tree" "$work/home/musician/source"
+rm -rf "$tree"
+in_root chown -R musician: /home/musician/source
+as_musician() { in_root runuser -u musician -- env HOME=/home/musician "$@"; }
+as_musician bash -c 'cd ~/source && debian/tests/cli' || fail "autopkgtest cli failed"
+as_musician env LADOVIK_DISPLAY="${LADOVIK_DISPLAY:-}" bash -c 'cd ~/source && debian/tests/window' ||
+  fail "autopkgtest window failed: the window of ladovik did not appear"
 
 step "The manual pages"
 in_root apt-get install -y -q --no-install-recommends man-db locales
@@ -172,6 +153,9 @@ check_page C ladovik
 check_page C ladovik-cli
 check_page ru_RU.UTF-8 ladovik
 check_page ru_RU.UTF-8 ladovik-cli
+# What someone looking for the program types.
+in_root env LANG=C apropos transpose | grep '^ladovik ' || fail "apropos transpose does not find ladovik"
+in_root env LANG=ru_RU.UTF-8 apropos аккорд | grep '^ladovik ' || fail "apropos аккорд does not find ladovik"
 
 step "Done"
-echo "${deb##*/} installs in a clean Debian 12 root; ladovik-cli prints the rows and the window appears."
+echo "${deb##*/} installs in a clean Debian 12 root; its autopkgtests pass and the manual pages read cleanly."

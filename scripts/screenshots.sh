@@ -3,11 +3,19 @@
 # SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # Photographs the windows as a user sees them, under Xvfb with a window
 # manager: every picture the README shows (the main window with the rows of
-# Am/Dm/C/Gm#/D#, the help and the about window, the song window) and the main
-# and the song window on a dark palette.
+# Am/Dm/C/Gm#/D#, the help and the about window, the main and the about window
+# on a dark palette, a line mended by "Исправить запись", and the song window
+# with a sheet moved up two semitones, on the light and the dark palette).
 # Usage: scripts/screenshots.sh [LADOVIK] [OUT_DIR]   (defaults: build/default/ui/ladovik, docs)
+#   LADOVIK_DISPLAY=:N  runs Xvfb on display N instead of the first free one
+# With LADOVIK_CHECK_SHOTS=1 it also takes every window on the dark palette and
+# at scale 2 into OUT_DIR/check/, to be looked at, not committed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Under a locale that is not UTF-8 (LANG unset, say) Qt writes the window's
+# legacy title (WM_NAME) in that charset, and xdotool, which matches that
+# title, would never find the Russian one.
+export LC_ALL=C.UTF-8
 source scripts/packages.sh
 ensure_packages xvfb xauth xdotool openbox imagemagick qt6ct
 
@@ -17,8 +25,19 @@ sheet=$(realpath tests/music/sheets/russian.txt)
 mkdir -p "$out"
 
 if [[ -z ${LADOVIK_IN_XVFB:-} ]]; then
-  LADOVIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program" "$out"
+  server=(-a)
+  [[ -n ${LADOVIK_DISPLAY:-} ]] && server=(-n "${LADOVIK_DISPLAY#:}")
+  # Room for the windows at scale 2.
+  screen=1024x768x24
+  [[ -n ${LADOVIK_CHECK_SHOTS:-} ]] && screen=1600x1200x24
+  LADOVIK_IN_XVFB=1 exec xvfb-run "${server[@]}" -s "-screen 0 $screen -dpi 96" "$0" "$program" "$out"
 fi
+
+# The window called $1, waited for at most 20 seconds.
+find_window() {
+  timeout 20 xdotool search --sync --name "$1" | head -n1
+  [[ ${PIPESTATUS[0]} == 0 ]] || { echo "screenshots: no window called $1 appeared" >&2; exit 1; }
+}
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
@@ -42,9 +61,11 @@ style=Fusion
 INI
 
 window=
+scale=${QT_SCALE_FACTOR:-1}
 shoot() { sleep 0.7; import -frame -window "$1" "$out/$2.png"; }
-# Coordinates are within the client window; top is the height of the menu bar above the client area.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# Coordinates are within the client window at scale 1; top is the height of
+# the menu bar above the client area.
+click() { xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale)) click 1; }
 # Opens "Меню" and chooses its command number $1 (1 "Выполнить" ... 5 "Выход").
 command() {
   click 20 $((top / 2))
@@ -52,18 +73,12 @@ command() {
   xdotool key --delay 80 $(printf 'Down %.0s' $(seq "$1")) Return
 }
 
-# Starts the program and finds its main window.
-start() {
-  "$program" >/dev/null 2>&1 &
-  pid=$!
-  window=$(xdotool search --sync --name '^Транспонирование аккордов$' | head -n1)
-  sleep 1
-  top=$(($(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/ {print $5}') - 433))
-}
-
 # Starts the program, begins work and shows the rows of Am/Dm/C/Gm#/D#.
 show_rows() {
-  start
+  "$program" >/dev/null 2>&1 &
+  window=$(find_window '^Транспонирование аккордов$')
+  sleep 1
+  top=$(($(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/ {print $5}') / scale - 433))
   click 316 $((top + 406)) # a free spot on the panel begins work
   click 300 $((top + 59))  # the input line
   xdotool type --delay 30 'Am/Dm/C/Gm#/D#'
@@ -73,21 +88,38 @@ show_rows() {
 show_rows
 shoot "$window" main-window
 command 3
-shoot "$(xdotool search --sync --name '^Помощь$' | head -n1)" help-window
+shoot "$(find_window '^Помощь$')" help-window
 command 4
-shoot "$(xdotool search --sync --name '^О программе$' | head -n1)" about-window
+shoot "$(find_window '^О программе$')" about-window
 command 5
 
 XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct show_rows
 shoot "$window" main-window-dark
+command 4
+shoot "$(find_window '^О программе$')" about-window-dark
 command 5
 
-# The song window ("Сервис" → "Песня…") with a sheet opened and moved up two semitones.
+# Begun from the keyboard, a line typed as chord sheets write it, then mended.
+"$program" >/dev/null 2>&1 &
+window=$(find_window '^Транспонирование аккордов$')
+sleep 1
+xdotool key space
+xdotool type --delay 30 'Аm, C#m - Ebm7'
+xdotool key ctrl+shift+f
+shoot "$window" main-window-mended
+xdotool key --delay 200 alt+v Up Return
+sleep 0.5
+
+# The song window ("Сервис" → "Песня…") with a sheet opened and moved up two
+# semitones; the program is ended by its process, so the next start finds its own windows.
 show_song() {
-  start
+  "$program" >/dev/null 2>&1 &
+  pid=$!
+  window=$(find_window '^Транспонирование аккордов$')
+  sleep 1
   xdotool windowactivate --sync "$window"
   xdotool key --delay 150 alt+Cyrillic_es Cyrillic_ie
-  song=$(xdotool search --sync --name '^Песня$' | head -n1)
+  song=$(find_window '^Песня$')
   xdotool windowactivate --sync "$song"
   xdotool key ctrl+o
   sleep 1
@@ -96,12 +128,35 @@ show_song() {
   sleep 0.5
   xdotool key --delay 100 alt+Cyrillic_es Tab Up Up
 }
-# Ends the program started last and waits for it, so the next start finds its own windows.
-quit() { kill "$pid"; wait "$pid" || true; }
+end_song() {
+  kill "$pid"
+  wait "$pid" || true
+}
 show_song
 shoot "$song" song-window
-quit
-
+end_song
 XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct show_song
 shoot "$song" song-window-dark
-quit
+end_song
+
+# Every window on the dark palette and at scale 2, for a look.
+if [[ -n ${LADOVIK_CHECK_SHOTS:-} ]]; then
+  mkdir -p "$out/check"
+  every_window() {
+    show_rows
+    shoot "$window" "check/main-window-$1"
+    command 3
+    shoot "$(find_window '^Помощь$')" "check/help-window-$1"
+    command 4
+    shoot "$(find_window '^О программе$')" "check/about-window-$1"
+    command 5
+    sleep 0.5
+    show_song
+    shoot "$song" "check/song-window-$1"
+    end_song
+  }
+  XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct every_window dark
+  scale=2
+  QT_SCALE_FACTOR=2 every_window scale2
+  QT_SCALE_FACTOR=2 XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct every_window dark-scale2
+fi

@@ -3,12 +3,16 @@
 
 #include "about_window.h"
 
+#include "application.h"
 #include "secondary_window.h"
 #include "window_style.h"
 
 #include <ladovik/version.h>
 
+#include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -19,6 +23,12 @@ constexpr int ClientWidth = 298;
 constexpr int ClientHeight = 249;
 
 const char* const PictureResource = ":/icons/about.xpm";
+// The picture's chord-chart marks ("k" in the XPM): nearly black, they would
+// vanish on a dark face.
+constexpr QRgb MarkColour = qRgb(0x20, 0x20, 0x20);
+
+const char* const PanelName = "О программе «Ладовик»";
+const char* const PictureName = "Рисунок: гриф гитары с аккордом";
 
 const char* const AuthorCredit = "Разработчик: команда «Ладовик»";
 const char* const ContactAddress = "ladovik@example.org";
@@ -34,6 +44,22 @@ QLabel* MakeBoxedLabel(QWidget* parent, const char* name, const QString& text, Q
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ladovik::window_style::SetTextColor(label, ladovik::window_style::Hue::Text);
     return label;
+}
+
+// The picture with its marks in the palette's text colour, so they show on
+// any face, light or dark; the rest of the drawing keeps its own colours.
+QPixmap Picture() {
+    QImage image = QImage(QString::fromUtf8(PictureResource)).convertToFormat(QImage::Format_ARGB32);
+    const QRgb text =
+        ladovik::window_style::Shade(ladovik::window_style::Hue::Text, QGuiApplication::palette()).rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == MarkColour) {
+                image.setPixel(x, y, text);
+            }
+        }
+    }
+    return QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -60,12 +86,14 @@ void TAboutBox1::BuildPanel() {
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel1->setLineWidth(1);
     Panel1->setMidLineWidth(0);
+    Panel1->setAccessibleName(QString::fromUtf8(PanelName));
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName("ProgramIcon");
     ProgramIcon->setGeometry(8, 8, 41, 41);
-    ProgramIcon->setPixmap(QPixmap(QString::fromUtf8(PictureResource)));
+    ProgramIcon->setPixmap(Picture());
     ProgramIcon->setScaledContents(true);
+    ProgramIcon->setAccessibleName(QString::fromUtf8(PictureName));
 
     ProductName =
         MakeBoxedLabel(Panel1, "ProductName", QString::fromUtf8(ladovik::ProductName), {80, 8, 151, 21}, 19);
@@ -102,7 +130,15 @@ void TAboutBox1::BuildButton() {
 }
 
 void TAboutBox1::ConnectHandlers() {
-    connect(OKButton, &QPushButton::clicked, this, &TAboutBox1::prClose);
+    Application::ConnectGuarded(OKButton, &QPushButton::clicked, this, &TAboutBox1::prClose);
+}
+
+// The window's palette follows the desktop's; the picture's marks follow with it.
+void TAboutBox1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && ProgramIcon) {
+        ProgramIcon->setPixmap(Picture());
+    }
+    QDialog::changeEvent(event);
 }
 
 void TAboutBox1::prClose() {

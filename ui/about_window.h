@@ -20,6 +20,9 @@ public:
 public slots:
     void prClose();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildWindow();
     void BuildPanel();

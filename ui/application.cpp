@@ -7,11 +7,39 @@
 
 #include <ladovik/version.h>
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include <csignal>
+
+namespace {
+
+// A title bar holds the window's icon and up to three buttons of about 30 px
+// each; a title centred between them needs as much room on the other side.
+constexpr int TitleBarControls = 2 * 4 * 30;
+// Title bars draw bold, and Qt's own on Wayland at 14 px.
+constexpr int SmallestTitlePixels = 14;
+
+// A box sizes itself to its text, and a short reason ("I/O error 11") leaves
+// too little room for the title, which the title bar then cuts.
+void MakeRoomForTitle(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    if (QFontInfo(titleFont).pixelSize() < SmallestTitlePixels) {
+        titleFont.setPixelSize(SmallestTitlePixels);
+    }
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarControls;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
+}
+
+} // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("ladovik"));
@@ -38,5 +66,6 @@ QString Application::Title() {
 void Application::ShowError(const std::exception& error) {
     QMessageBox box(QMessageBox::Critical, Title(), QString::fromUtf8(error.what()), QMessageBox::Ok,
                     activeWindow());
+    MakeRoomForTitle(box);
     box.exec();
 }

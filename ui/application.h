@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 // The application object: start-up settings, Qt's own texts in Russian, and
@@ -20,10 +21,25 @@ public:
     // Caption of the error box.
     static QString Title();
 
-    // Every handler is connected through this wrapper. Qt's own libraries are
-    // built without exceptions, so an exception must stop here, before it
-    // unwinds through their frames (that skips their clean-up: leaks, and a
-    // widget left mid-click).
+    // Connects a handler to `signal` for as long as `receiver` lives: a
+    // member of `receiver` (&TForm1::prSave) or any callable. Every handler is
+    // connected so, because Qt's own libraries are built without exceptions:
+    // an exception must stop here, before it unwinds through their frames
+    // (that skips their clean-up: leaks, and a widget left mid-click), and
+    // ends in the error box. The signal's arguments are not passed on.
+    template <typename Sender, typename Signal, typename Receiver, typename Handler>
+    static QMetaObject::Connection ConnectGuarded(const Sender* sender, Signal signal, Receiver* receiver,
+                                                  Handler handler) {
+        return QObject::connect(sender, signal, receiver, Guarded([receiver, handler] {
+                                    if constexpr (std::is_member_function_pointer_v<Handler>) {
+                                        (receiver->*handler)();
+                                    } else {
+                                        handler();
+                                    }
+                                }));
+    }
+
+    // The guard alone, for a callable connected some other way.
     template <typename Handler> static auto Guarded(Handler handler) {
         return [handler = std::move(handler)] {
             try {

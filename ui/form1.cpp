@@ -6,7 +6,11 @@
 #include "application.h"
 #include "click_filter.h"
 #include "fixed_size_keeper.h"
+#include "hint_line.h"
+#include "menu_keys.h"
+#include "notation_fix_command.h"
 #include "song_window.h"
+#include "start_panel.h"
 #include "window_style.h"
 
 #include "chord_list.h"
@@ -19,7 +23,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +35,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <exception>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -42,6 +51,9 @@ const char* const CopyRowsCaption = "Копировать результат";
 const char* const ResultPanelName = "Аккорды во всех тональностях";
 const char* const NotePanelName = "Ноты";
 const char* const MenuBarName = "Главное меню";
+const char* const StartKeysDescription = "Пробел или Enter: начать работу";
+const char* const SavedHint = "Сохранено: %1";
+const char* const SaveFailedHint = "Не удалось сохранить: %1";
 
 struct RowLabel {
     const char* name;
@@ -117,11 +129,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildWindow();
     BuildInputRow();
     BuildPanels();
+    BuildHintLine();
     BuildNoteLabels();
     BuildResultLabels();
     BuildMenu();
     BuildServiceMenu();
     BuildCopyCommand();
+    ladovik::menu_keys::Install(this);
     ConnectHandlers();
     FixSizeAndCenter();
 }
@@ -137,7 +151,6 @@ void TForm1::BuildWindow() {
     client_->setObjectName("client");
     client_->setFixedSize(ClientWidth, ClientHeight);
     ladovik::window_style::PaintButtonFace(client_);
-    ladovik::window_style::FollowPalette(this);
     setCentralWidget(client_);
 }
 
@@ -156,12 +169,16 @@ void TForm1::BuildInputRow() {
 }
 
 void TForm1::BuildPanels() {
-    Panel1 = new QFrame(client_);
+    Panel1 = new StartPanel(client_);
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(16, 96, 609, 321);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setFont(SerifFont(13));
     Panel1->setAccessibleName(QString::fromUtf8(ResultPanelName));
+    // While nothing else can take it, the keyboard focus rests here, so Space
+    // or Enter begins work and a screen reader finds the panel.
+    Panel1->setFocusPolicy(Qt::TabFocus);
+    Panel1->setAccessibleDescription(QString::fromUtf8(StartKeysDescription));
 
     // Created between the panels, as the tab order (Edit1, Button1) wants.
     Button1 = new QPushButton(QStringLiteral("Выполнить"), client_);
@@ -174,11 +191,19 @@ void TForm1::BuildPanels() {
     Button1->setAccessibleName(Button1->text());
 
     // Created last, so it lies over the left edge of Panel1.
-    Panel2 = new QFrame(client_);
+    Panel2 = new StartPanel(client_);
     Panel2->setObjectName("Panel2");
     Panel2->setGeometry(16, 96, 49, 321);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setAccessibleName(QString::fromUtf8(NotePanelName));
+    // A panel that keeps the focus after a click hands it on to the input line.
+    QWidget::setTabOrder(Panel1, Edit1);
+}
+
+// In the free strip between the input line and the panels.
+void TForm1::BuildHintLine() {
+    hint_ = new HintLine(client_, Edit1);
+    hint_->setGeometry(120, 74, 505, 18);
 }
 
 void TForm1::BuildNoteLabels() {
@@ -229,6 +254,7 @@ void TForm1::BuildServiceMenu() {
     serviceMenu_ = menuBar()->addMenu(QStringLiteral("&Сервис"));
     serviceMenu_->setObjectName("ServiceMenu");
     serviceMenu_->setAccessibleName(serviceMenu_->title().remove('&'));
+    AddNotationFixCommand(this);
     ladovik::song_window::AddCommand(serviceMenu_, this);
     // No tool yet: no empty menu on the bar.
     serviceMenu_->menuAction()->setVisible(!serviceMenu_->isEmpty());
@@ -270,16 +296,23 @@ void TForm1::ConnectHandlers() {
             startClicks_->Watch(rowLabels_[static_cast<std::size_t>(row - 1)]);
         }
     }
-    connect(startClicks_, &ClickFilter::clicked, this, Application::Guarded([this] { prStart(); }));
-
-    const auto execute = [this] { prExecute(); };
-    connect(Button1, &QPushButton::clicked, this, Application::Guarded(execute));
-    connect(N2, &QAction::triggered, this, Application::Guarded(execute));
-    connect(N3, &QAction::triggered, this, Application::Guarded([this] { prSave(); }));
-    connect(N4, &QAction::triggered, this, Application::Guarded([this] { N4Click(); }));
-    connect(N5, &QAction::triggered, this, Application::Guarded([this] { N5Click(); }));
-    connect(N6, &QAction::triggered, this, Application::Guarded([this] { N6Click(); }));
-    connect(copyRows_, &QAction::triggered, this, Application::Guarded([this] { CopyRowsClick(); }));
+    Application::ConnectGuarded(startClicks_, &ClickFilter::clicked, this, &TForm1::prStart);
+    for (StartPanel* panel : {Panel1, Panel2}) {
+        Application::ConnectGuarded(panel, &StartPanel::pressed, this, &TForm1::StartFromKeyboard);
+    }
+    Application::ConnectGuarded(Button1, &QPushButton::clicked, this, &TForm1::prExecute);
+    Application::ConnectGuarded(N2, &QAction::triggered, this, &TForm1::prExecute);
+    Application::ConnectGuarded(N3, &QAction::triggered, this, &TForm1::prSave);
+    Application::ConnectGuarded(N4, &QAction::triggered, this, &TForm1::N4Click);
+    Application::ConnectGuarded(N5, &QAction::triggered, this, &TForm1::N5Click);
+    Application::ConnectGuarded(N6, &QAction::triggered, this, &TForm1::N6Click);
+    Application::ConnectGuarded(copyRows_, &QAction::triggered, this, &TForm1::CopyRowsClick);
+    // The hint names the file a save wrote, or the one it tried; the error box
+    // of a failed save keeps its own text.
+    connect(this, &TForm1::saveFinished, this, [this](const QString& path, bool saved) {
+        hint_->Show(
+            QString::fromUtf8(saved ? SavedHint : SaveFailedHint).arg(QDir::toNativeSeparators(path)));
+    });
 }
 
 void TForm1::FixSizeAndCenter() {
@@ -311,6 +344,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+// Space or Enter that nothing else took: while waiting, it begins work. The
+// input line and the button are disabled then, so it comes from the panel.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const bool startKey =
+        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!state_.Started && startKey && plain) {
+        StartFromKeyboard();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void TForm1::prStart() {
     if (state_.Started) {
         return;
@@ -325,6 +372,22 @@ void TForm1::prStart() {
     }
     state_.Started = true;
     N2->setEnabled(true);
+    // The panels go back to taking no focus; one that has it keeps it, as a
+    // click must not move the focus, and Tab goes on to the input line.
+    for (StartPanel* panel : {Panel1, Panel2}) {
+        panel->SetWaiting(false);
+        panel->setFocusPolicy(Qt::NoFocus);
+        panel->setAccessibleDescription(QString());
+    }
+    emit started();
+}
+
+void TForm1::StartFromKeyboard() {
+    if (state_.Started) {
+        return;
+    }
+    prStart();
+    Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::prExecute() {
@@ -337,6 +400,7 @@ void TForm1::prExecute() {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
                         QString::fromUtf8(ladovik::messages::ChordError), QMessageBox::Ok, this);
         box.exec();
+        emit refused();
         return;
     }
     // The rows are made of table names, which are ASCII.
@@ -348,9 +412,40 @@ void TForm1::prExecute() {
     emit executed();
 }
 
-// A failed save throws; the application's error box shows it.
+// The save runs on a thread of its own: a FIFO nobody reads, a lock held
+// elsewhere (5 s without progress at most) or a slow disk can keep it
+// waiting, and meanwhile the window paints and answers the desktop, under a
+// busy cursor. It takes no input until the save is over, so nothing changes
+// under it. A failed save throws here, on this thread, and the application's
+// error box shows it.
 void TForm1::prSave() {
-    ladovik::SaveResults(state_);
+    if (saving_) {
+        return; // asked again while it waits (not by the user, whose input waits too)
+    }
+    const QString path = QDir::current().absoluteFilePath(QString::fromUtf8(ladovik::ResultFileName));
+    std::exception_ptr failure;
+    {
+        QEventLoop waiting;
+        saving_ = true;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        std::thread saver([rows = state_, &failure, &waiting] {
+            try {
+                ladovik::SaveResults(rows);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+        // The loop also ends when the program does; the save is finished all the same.
+        saver.join();
+        QGuiApplication::restoreOverrideCursor();
+        saving_ = false;
+    }
+    emit saveFinished(path, !failure);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 void TForm1::N4Click() {
@@ -368,10 +463,4 @@ void TForm1::N6Click() {
 // The rows as ladovik-cli prints them; table names and note names are ASCII.
 void TForm1::CopyRowsClick() {
     QGuiApplication::clipboard()->setText(QString::fromLatin1(ladovik::LabelledRows(state_)));
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-    event->accept();
-    // The help and about windows may still be open: the program ends all the same.
-    QCoreApplication::exit(0);
 }

@@ -11,12 +11,13 @@
 #include <array>
 
 class ClickFilter;
+class HintLine;
 class QAction;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class StartPanel;
 
 // The main window: the input line, the panel of twelve rows and the menu. It
 // owns the one ChordState the program works on.
@@ -34,13 +35,24 @@ public:
     QMenu* ServiceMenu() const { return serviceMenu_; }
     QLineEdit* InputLine() const { return Edit1; }
     const ladovik::ChordState& State() const { return state_; }
+    // The short line under the input line; it goes at the next edit.
+    HintLine* Hint() const { return hint_; }
 
 signals:
+    // Work has begun: the input line takes chords.
+    void started();
     // A run succeeded: the rows on screen are new.
     void executed();
+    // A run was refused with the chord error, once its box was closed.
+    void refused();
+    // A save ended, well or not; path is the absolute name of the file it
+    // wrote or tried to write.
+    void saveFinished(const QString& path, bool saved);
 
 public slots:
     void prStart();
+    // Begins work from the keyboard or a screen reader: the input line takes the focus.
+    void StartFromKeyboard();
     void prExecute();
     void prSave();
     void N4Click();
@@ -49,13 +61,14 @@ public slots:
     void CopyRowsClick();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildWindow();
     void BuildInputRow();
     void BuildPanels();
+    void BuildHintLine();
     void BuildNoteLabels();
     void BuildResultLabels();
     void BuildMenu();
@@ -67,13 +80,15 @@ private:
     void SetRowText(int row, const QString& text);
 
     ladovik::ChordState state_;
+    bool saving_ = false; // a save is waiting on its thread
 
     QWidget* client_ = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr;
-    QFrame* Panel1 = nullptr;
+    StartPanel* Panel1 = nullptr;
     QPushButton* Button1 = nullptr;
-    QFrame* Panel2 = nullptr;
+    StartPanel* Panel2 = nullptr;
+    HintLine* hint_ = nullptr;
     std::array<QLabel*, ladovik::NoteCount> noteLabels_{};
     std::array<QLabel*, ladovik::NoteCount> rowLabels_{}; // qwe ... Gdiez, row 1 first
 

@@ -3,6 +3,7 @@
 
 #include "help_window.h"
 
+#include "application.h"
 #include "secondary_window.h"
 #include "window_style.h"
 
@@ -72,7 +73,7 @@ void TAboutBox::BuildButton() {
 }
 
 void TAboutBox::ConnectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, &TAboutBox::prClose);
+    Application::ConnectGuarded(Button1, &QPushButton::clicked, this, &TAboutBox::prClose);
 }
 
 void TAboutBox::prClose() {

@@ -19,10 +19,11 @@ void SetUp(QDialog* window, const char* name, const QString& caption, QSize clie
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->setModal(false);
+    // Open or not, it never keeps the program alive once the main window has closed.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
     window->setFixedSize(clientSize);
     new FixedSizeKeeper(window);
     ladovik::window_style::PaintButtonFace(window);
-    ladovik::window_style::FollowPalette(window);
     // Placed once: a window the user has moved comes back where it was left.
     ladovik::window_style::PlaceCentred(window);
 }

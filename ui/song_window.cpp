@@ -156,7 +156,6 @@ void SongWindow::BuildWindow() {
     setWindowTitle(QString::fromUtf8(Caption));
     setAccessibleName(windowTitle());
     ladovik::window_style::PaintButtonFace(this);
-    ladovik::window_style::FollowPalette(this);
     resize(1000, 640);
 }
 

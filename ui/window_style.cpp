@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ladovik::window_style {
 
@@ -36,45 +37,81 @@ double Luminance(const QColor& color) {
     return 0.2126 * Linear(color.redF()) + 0.7152 * Linear(color.greenF()) + 0.0722 * Linear(color.blueF());
 }
 
-double Contrast(const QColor& a, const QColor& b) {
-    const double first = Luminance(a);
-    const double second = Luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
+void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 
-// What each widget was given, kept on the widget so the palette can be followed.
-const char* const FaceProperty = "ladovikButtonFace";
-const char* const MenuBackgroundProperty = "ladovikMenuBackground";
-const char* const HueProperty = "ladovikHue";
+enum class Background { ButtonFace, Menu };
 
-class PaletteFollower : public QObject {
+// Tells of each change of the application's palette, as when the user
+// switches the desktop's theme: the application hears of it, not every widget.
+class PaletteWatcher : public QObject {
+    Q_OBJECT
+
 public:
-    explicit PaletteFollower(QWidget* window) : QObject(window), window_(window) {
-        window->installEventFilter(this);
+    static PaletteWatcher* Instance() {
+        QCoreApplication* application = QCoreApplication::instance();
+        auto* watcher = application->findChild<PaletteWatcher*>(QString(), Qt::FindDirectChildrenOnly);
+        return watcher ? watcher : new PaletteWatcher(application);
     }
+
+signals:
+    void changed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::ApplicationPaletteChange) {
-            QList<QWidget*> widgets = window_->findChildren<QWidget*>();
-            widgets.prepend(window_);
-            for (QWidget* widget : widgets) {
-                if (widget->property(FaceProperty).toBool()) {
-                    PaintButtonFace(widget);
-                }
-                if (widget->property(MenuBackgroundProperty).toBool()) {
-                    PaintMenuBackground(widget);
-                }
-                if (const QVariant hue = widget->property(HueProperty); hue.isValid()) {
-                    SetTextColor(widget, static_cast<Hue>(hue.toInt()));
-                }
-            }
+        if (watched == parent() && event->type() == QEvent::ApplicationPaletteChange) {
+            emit changed();
         }
         return false;
     }
 
 private:
-    QWidget* window_;
+    explicit PaletteWatcher(QCoreApplication* application) : QObject(application) {
+        application->installEventFilter(this);
+    }
+};
+
+// What this file gave one widget, given again from the new palette whenever
+// the application's palette changes. One per widget, its child.
+class PaletteFollower : public QObject {
+    Q_OBJECT
+
+public:
+    static PaletteFollower* Of(QWidget* widget) {
+        auto* follower = widget->findChild<PaletteFollower*>(QString(), Qt::FindDirectChildrenOnly);
+        return follower ? follower : new PaletteFollower(widget);
+    }
+
+    void SetBackground(Background background) {
+        background_ = background;
+        Apply();
+    }
+    void SetText(Hue hue) {
+        text_ = hue;
+        Apply();
+    }
+
+private:
+    explicit PaletteFollower(QWidget* widget) : QObject(widget), widget_(widget) {
+        connect(PaletteWatcher::Instance(), &PaletteWatcher::changed, this, &PaletteFollower::Apply);
+    }
+
+    void Apply() const {
+        if (background_ == Background::ButtonFace) {
+            // Given as the window colour: a background role of Button would turn every
+            // label's text into button text.
+            SetColor(widget_, QPalette::Window, QGuiApplication::palette().color(QPalette::Button));
+            widget_->setAutoFillBackground(true);
+        } else if (background_ == Background::Menu) {
+            SetColor(widget_, QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
+        }
+        if (text_) {
+            SetColor(widget_, QPalette::WindowText, Shade(*text_, QGuiApplication::palette()));
+        }
+    }
+
+    QWidget* widget_;
+    std::optional<Background> background_;
+    std::optional<Hue> text_;
 };
 
 void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
@@ -120,16 +157,17 @@ QFont FixedPitchFont() {
 }
 
 void PaintButtonFace(QWidget* window) {
-    window->setProperty(FaceProperty, true);
-    // Given as the window colour: a background role of Button would turn every
-    // label's text into button text.
-    SetColor(window, QPalette::Window, QGuiApplication::palette().color(QPalette::Button));
-    window->setAutoFillBackground(true);
+    PaletteFollower::Of(window)->SetBackground(Background::ButtonFace);
 }
 
 void PaintMenuBackground(QWidget* box) {
-    box->setProperty(MenuBackgroundProperty, true);
-    SetColor(box, QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
+    PaletteFollower::Of(box)->SetBackground(Background::Menu);
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 QColor Shade(Hue hue, const QPalette& palette) {
@@ -150,12 +188,7 @@ QColor Shade(Hue hue, const QPalette& palette) {
 }
 
 void SetTextColor(QWidget* widget, Hue hue) {
-    widget->setProperty(HueProperty, static_cast<int>(hue));
-    SetColor(widget, QPalette::WindowText, Shade(hue, QGuiApplication::palette()));
-}
-
-void FollowPalette(QWidget* window) {
-    new PaletteFollower(window);
+    PaletteFollower::Of(widget)->SetText(hue);
 }
 
 QPoint CentredPosition(QSize windowSize, const QRect& available) {
@@ -180,3 +213,5 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 }
 
 } // namespace ladovik::window_style
+
+#include "window_style.moc"

@@ -33,8 +33,8 @@ QFont WindowFont();
 QFont FixedPitchFont();
 
 // The colours below follow the desktop's palette: each is taken from the
-// application palette and taken again when that changes, once the window has
-// been given to FollowPalette.
+// application palette and taken again whenever that changes, as when the user
+// switches the desktop's theme.
 
 // The button face behind every control of the window.
 void PaintButtonFace(QWidget* window);
@@ -49,11 +49,9 @@ enum class Hue { Red, Blue, Text };
 // face: red and blue pure on a light face, lighter (or darker) only as far as
 // it takes to keep a contrast of at least 3:1.
 QColor Shade(Hue hue, const QPalette& palette);
+// The contrast ratio of WCAG 2 between two colours, 1 to 21.
+double Contrast(const QColor& a, const QColor& b);
 void SetTextColor(QWidget* widget, Hue hue);
-
-// Draws the colours of `window` and its controls again whenever the
-// application's palette changes, as when the user switches the desktop's theme.
-void FollowPalette(QWidget* window);
 
 // Centred on the available area, but never with the top-left corner (the
 // title bar) outside it.

@@ -2,14 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 # End-to-end runs of ladovik-cli: exit status, standard output and error, the file.
-#   cli_test.sh GROUP CLI VERSION COMPLETION
-# GROUP is one of the functions below; CLI may be a relative path.
+#   cli_test.sh GROUP CLI VERSION DATA
+# GROUP is one of the functions below; CLI may be a relative path; DATA is the
+# folder of the shell completions.
 set -u
 group=$1
 cli=$(realpath "$2")
 version=$3
-completion=$(realpath "$4")
-sheets=$(cd "$(dirname "${BASH_SOURCE[0]}")/../music/sheets" && pwd)
+data=$(realpath "$4")
+here=$(dirname "$(realpath "$0")")
+sheets=$(realpath "$here/../music/sheets")
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -51,6 +53,36 @@ without_reader() (
   exec "$@" >&5 5>&-
 )
 
+# save_into_full_fifo [--reader-leaves] COMMAND...: runs COMMAND (a --save) with
+# Resul.txt a FIFO whose reader holds it open, full, and never reads; that reader
+# goes away once COMMAND has the FIFO open, if asked. What of the save's bytes
+# got into the FIFO goes to .fifo-got.
+save_into_full_fifo() (
+  local leaves=
+  [[ $1 == --reader-leaves ]] && { leaves=1; shift; }
+  rm -f Resul.txt
+  mkfifo Resul.txt
+  exec 4<>Resul.txt
+  dd if=/dev/zero of=Resul.txt oflag=nonblock bs=4096 status=none 2>/dev/null
+  "$@" 4<&- &
+  local pid=$!
+  # A save that never ends is ended here, not by the suite's timeout.
+  (exec 4<&-; sleep 60; kill "$pid") >/dev/null 2>&1 &
+  local watchdog=$!
+  if [[ -n $leaves ]]; then
+    for _ in $(seq 1000); do
+      [[ $(readlink "/proc/$pid/exe") == "$cli" ]] && find "/proc/$pid/fd" -lname '*/Resul.txt' 2>/dev/null | grep -q . && break
+      sleep 0.01
+    done
+    exec 4<&-
+  fi
+  wait "$pid"
+  local status=$?
+  kill "$watchdog" 2>/dev/null
+  [[ -z $leaves ]] && dd if=Resul.txt iflag=nonblock bs=4096 status=none 2>/dev/null | tr -d '\0' >"$work/.fifo-got"
+  return "$status"
+)
+
 amdme='A: Am/Dm/E
 B: Bm/Dm#/F
 H: Hm/Em/F#
@@ -76,6 +108,13 @@ transposition() {
   expect stdin-crlf 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E\r\n' | '$cli'"
   expect stdin-no-line-end 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E' | '$cli'"
   expect stdin-first-line-only 0 "$amdme" '' -- bash -c "printf 'Am/Dm/E\nX\n' | '$cli'"
+  # The first line and its line ending are read, and not a byte more.
+  printf 'Am\nC\n' >"$work/two-lines"
+  printf 'Am\r\nC\r\n' >"$work/two-crlf-lines"
+  expect rest-of-file-left 0 $'Gm\nC' '' -- bash -c "('$cli' --key G; cat) <'$work/two-lines'"
+  expect rest-of-pipe-left 0 $'Gm\nC' '' -- bash -c "printf 'Am\nC\n' | { '$cli' --key G; cat; }"
+  expect rest-after-crlf-left 0 $'Gm\nC\r' '' -- bash -c "('$cli' --key G; cat) <'$work/two-crlf-lines'"
+  expect rest-after-crlf-pipe-left 0 $'Gm\nC\r' '' -- bash -c "cat '$work/two-crlf-lines' | { '$cli' --key G; cat; }"
   expect stdin-empty 1 '' "$chord_error" -- bash -c "'$cli' </dev/null"
   expect full-stop 0 "$amdme" '' -- "$cli" 'Am/Dm/E.Cm7'
   expect after-dash-dash 1 '' "$chord_error" -- "$cli" -- --save
@@ -137,13 +176,26 @@ $help_hint" -- "$cli" --save --each-line
 '"$help_hint" -- "$cli" $'--\e[31mred\a'
   expect not-a-character 2 '' 'ladovik-cli: лишний аргумент «\xff\\\u{202e}»: список аккордов пишется одним словом.
 '"$help_hint" -- "$cli" Am $'\xff\\\u202e'
-  expect version 0 "ladovik-cli $version
-GPL-3.0-or-later
-Команда «Ладовик»" '' -- "$cli" --version
+  # Invisible by its Unicode properties, and a long argument cut with a mark.
+  expect soft-hyphen 2 '' 'ladovik-cli: лишний аргумент «A\xadm\u{1d173}»: список аккордов пишется одним словом.
+'"$help_hint" -- "$cli" Am $'A\u00adm\U0001d173'
+  expect long-argument 2 '' "ladovik-cli: неизвестный ключ «--$(printf 'x%.0s' {1..62})»….
+$help_hint" -- "$cli" "--$(head -c 131000 /dev/zero | tr '\0' x)"
+  local version_text="ladovik-cli (Ладовик) $version
+Copyright (C) 2026 Команда «Ладовик»
+Лицензия GPLv3+: GNU GPL версии 3 или новее <https://gnu.org/licenses/gpl.html>.
+Это свободная программа: вы можете изменять и распространять её.
+Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом."
+  expect version 0 "$version_text" '' -- "$cli" --version
+  expect version-abbreviated 0 "$version_text" '' -- "$cli" --vers
   expect help-first 0 "$("$cli" --help)" '' -- "$cli" --help --frobnicate
   local help
   help=$("$cli" --help)
   [[ $help == Использование:* && $help == *--each-line* ]] || fail "help: $help"
+  # As GNU tools end it: where to report bugs, and the home page.
+  [[ $help == *'
+Об ошибках сообщайте по адресу <ladovik@example.org>.
+Домашняя страница Ладовика: <https://example.org/ladovik>' ]] || fail "help ends: ${help: -200}"
   local line
   while IFS= read -r line; do
     ((${#line} <= 80)) || fail "help line wider than 80 columns: $line"
@@ -172,6 +224,22 @@ streams() {
     expect endless-line-each-line 2 '' 'ladovik-cli: строка 1: больше 48 символов, поле ввода столько не примет.' \
       -- bash -c "set -o pipefail; head -c 300000000 /dev/zero | { ulimit -v 100000; exec '$cli' --each-line; }"
   fi
+}
+
+# A line sent alone, with the input left open: its rows come without waiting
+# for more input or for the end (read gives up after 20 s, never hangs).
+answer_one_line() {
+  rm -f "$work/.in" "$work/.out"
+  mkfifo "$work/.in" "$work/.out"
+  "$cli" --each-line --key G <"$work/.in" >"$work/.out" &
+  local pid=$! answer=
+  exec 7>"$work/.in" 8<"$work/.out"
+  printf 'Am\n' >&7
+  read -r -t 20 answer <&8
+  exec 7>&-
+  wait "$pid"
+  exec 8<&-
+  printf '%s\n' "$answer"
 }
 
 each_line() {
@@ -213,6 +281,14 @@ G/F#/Gm' 'ladovik-cli: строка 2: Допущена ошибка в акко
   expect good-after-long 2 'Am' 'ladovik-cli: строка 1: больше 48 символов, поле ввода столько не примет.' \
     -- bash -c "{ head -c 1000000 /dev/zero; printf '\nAm\n'; } | '$cli' --each-line --key A"
   expect no-lines 0 '' '' -- bash -c "'$cli' --each-line </dev/null"
+  # Output is gathered in blocks, yet a message still comes after the rows before it.
+  expect order-kept 1 'Am
+ladovik-cli: строка 2: Допущена ошибка в аккордах.
+
+Am' '' -- bash -c "printf 'Am\nx\nGm\n' | '$cli' --each-line --key A 2>&1"
+  expect answered-at-once 0 'Gm' '' -- answer_one_line
+  expect long-input-whole 0 20000 '' \
+    -- bash -c "yes Am/Dm | head -n 20000 | '$cli' --each-line --key G | grep -c '^Gm/Cm$'"
   expect reader-gone 141 "" "" -- without_reader bash -c "yes Am | exec '$cli' --each-line"
 }
 
@@ -263,6 +339,14 @@ save() {
   expect save-too-big 3 "$amdme
 ladovik-cli: I/O error 27" '' -- bash -c "set -o pipefail; { ulimit -f 0; exec '$cli' --save Am/Dm/E; } 2>&1 | cat"
   cmp -s before.txt Resul.txt || fail "failed save changed Resul.txt"
+
+  # A FIFO nobody reads ends the save after 5 s without a byte taken; a reader
+  # that goes away is the save's error, not the end of the program.
+  expect save-fifo-never-read 3 "$amdme" 'ladovik-cli: I/O error 11' -- save_into_full_fifo "$cli" --save Am/Dm/E
+  [[ -s $work/.fifo-got ]] && fail "save-fifo-never-read: the save's bytes got into the FIFO"
+  expect save-fifo-reader-leaves 3 "$amdme" 'ladovik-cli: I/O error 32' -- \
+    save_into_full_fifo --reader-leaves "$cli" --save Am/Dm/E
+  rm Resul.txt
 }
 
 locale() {
@@ -288,9 +372,11 @@ $help_hint" -- "$cli" $'A\xff'
   expect koi8-too-long 2 '' "$(koi8 "$too_long")" -- "${in_koi8[@]}" "$(printf '\xf6%.0s' {1..49})"
   expect koi8-too-long-stdin 2 '' "$(koi8 "$too_long")" -- bash -c 'printf "\xf6%.0s" {1..49} | "$@"' _ "${in_koi8[@]}"
   # KOI8-R has no guillemets: they are transliterated, not dropped or crashed on.
-  expect koi8-version 0 "ladovik-cli $version
-GPL-3.0-or-later
-$(koi8 'Команда <<Ладовик>>')" '' -- "${in_koi8[@]}" --version
+  expect koi8-version 0 "$(koi8 "ladovik-cli (Ладовик) $version
+Copyright (C) 2026 Команда <<Ладовик>>
+Лицензия GPLv3+: GNU GPL версии 3 или новее <https://gnu.org/licenses/gpl.html>.
+Это свободная программа: вы можете изменять и распространять её.
+Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.")" '' -- "${in_koi8[@]}" --version
   expect koi8-help 0 "$(koi8 "$("$cli" --help)")" '' -- "${in_koi8[@]}" --help
   # A song in KOI8-R: its lyrics and columns come through, the chords move.
   expect koi8-song 0 "$(koi8 "$(cat "$sheets/russian.up2.txt")")" '' \
@@ -383,26 +469,113 @@ $help_hint" -- "$cli" --song a b
 }
 
 completion() {
+  # The options --help lists: every one of them is completed, in every shell.
+  local options
+  options=$("$cli" --help | grep -o -- '^ *--[a-z-]*' | tr -d ' ' | sort -u | paste -sd ' ')
+
+  # bash, as bash-completion calls the function.
   # shellcheck source=/dev/null
-  source "$completion"
-  complete_words() {
+  source "$data/ladovik-cli.bash-completion"
+  bash_complete() {
     COMP_WORDS=(ladovik-cli "$@")
     COMP_CWORD=$#
     COMPREPLY=()
     _ladovik_cli
-    echo "${COMPREPLY[*]}"
+    printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' '
   }
-  local options
-  options=$("$cli" --help | grep -o -- '--[a-z-]*' | sort -u | xargs)
-  expect options 0 "$options" '' -- bash -c 'printf "%s\n" $1 | sort -u | xargs' _ "$(complete_words -)"
-  expect long-options 0 '--save' '' -- complete_words --sa
-  expect notations 0 'german english' '' -- complete_words --song --notation ''
-  expect spellings 0 'sharp flat auto' '' -- complete_words --spell ''
-  expect notes 0 'A B H C C# D D# E F F# G G#' '' -- complete_words --key ''
-  expect notes-c 0 'C C#' '' -- complete_words --key C
-  expect notes-after-equals 0 'A B H C C# D D# E F F# G G#' '' -- complete_words --key =
-  expect notes-after-equals-g 0 'G G#' '' -- complete_words --key = G
-  expect chords-not-completed 0 '' '' -- complete_words Am
+  local notes='A B C C# D D# E F F# G G# H'
+  expect bash-options 0 "$options" '' -- bash_complete -
+  expect bash-long-options 0 '--save' '' -- bash_complete --sa
+  expect bash-options-with-s 0 '--save --shift --song --spell' '' -- bash_complete --s
+  expect bash-notations 0 'english german' '' -- bash_complete --song --notation ''
+  expect bash-spellings 0 'auto flat sharp' '' -- bash_complete --song --spell ''
+  mkdir -p "$work/files" && touch "$work/files/song.cho"
+  in_files() { (cd "$work/files" && bash_complete "$@"); }
+  expect bash-song-file 0 'song.cho' '' -- in_files --song so
+  expect bash-no-file-for-shift 0 '' '' -- in_files --song --shift so
+  expect bash-notes 0 "$notes" '' -- bash_complete --key ''
+  expect bash-notes-c 0 'C C#' '' -- bash_complete --key C
+  expect bash-notes-after-equals 0 "$notes" '' -- bash_complete --key =
+  expect bash-notes-after-equals-g 0 'G G#' '' -- bash_complete --key = G
+  expect bash-notes-abbreviated 0 "$notes" '' -- bash_complete --k ''
+  expect bash-chords-not-completed 0 '' '' -- bash_complete Am
+  expect bash-nothing-after-dash-dash 0 '' '' -- bash_complete -- --
+  expect bash-no-notes-after-dash-dash 0 '' '' -- bash_complete -- --key ''
+  # Without /dev/fd, as in some containers and chroots: no process substitution.
+  expect bash-no-dev-fd 1 '' '' -- grep -n '<(' "$data/ladovik-cli.bash-completion"
+
+  # zsh, interactive in a pseudo-terminal, with this completion and no user's
+  # files; zsh shows "#" as "\#", as it would insert it.
+  mkdir -p "$work/zsh"
+  cp "$data/ladovik-cli.zsh-completion" "$work/zsh/_ladovik-cli"
+  zsh_complete() {
+    HOME=$work timeout 60 zsh "$here/zsh_complete.zsh" "$work/zsh" "ladovik-cli $1" | tr -d '\\' | sort -u | paste -sd ' '
+  }
+  expect zsh-options 0 "${options/-- /}" '' -- zsh_complete --
+  expect zsh-long-options 0 '--save' '' -- zsh_complete --sa
+  expect zsh-notations 0 'english german' '' -- zsh_complete '--song --notation '
+  expect zsh-notes 0 "$notes" '' -- zsh_complete '--key '
+  expect zsh-notes-after-equals 0 'G G#' '' -- zsh_complete --key=G
+  expect zsh-save-not-with-each-line 0 '--fix --help --key --version' '' -- zsh_complete '--save --'
+  expect zsh-chords-not-completed 0 '' '' -- zsh_complete 'Am/D'
+  expect zsh-nothing-after-dash-dash 0 '' '' -- zsh_complete '-- --'
+
+  # fish, with no configuration of its own.
+  fish_complete() {
+    HOME=$work XDG_CONFIG_HOME=$work/.config XDG_DATA_HOME=$work/.local fish --no-config \
+      -c 'source $argv[1]; complete -C"ladovik-cli $argv[2]"' "$data/ladovik-cli.fish" "$1" | cut -f1 | sort | paste -sd ' '
+  }
+  expect fish-options 0 "${options/-- /}" '' -- fish_complete --
+  expect fish-long-options 0 '--save' '' -- fish_complete --sa
+  expect fish-spellings 0 'auto flat sharp' '' -- fish_complete '--song --spell '
+  expect fish-notes 0 "$notes" '' -- fish_complete '--key '
+  expect fish-notes-after-equals 0 '--key=G --key=G#' '' -- fish_complete --key=G
+  expect fish-chords-not-completed 0 '' '' -- fish_complete 'Am/D'
+  expect fish-nothing-after-dash-dash 0 '' '' -- fish_complete '-- --'
+}
+
+fix() {
+  local amcmdm='A: Am/Cm#/Dm#
+B: Bm/Dm/Em
+H: Hm/Dm#/Fm
+C: Cm/Em/Fm#
+C#: Cm#/Fm/Gm
+D: Dm/Fm#/Gm#
+D#: Dm#/Gm/Am
+E: Em/Gm#/Bm
+F: Fm/Am/Hm
+F#: Fm#/Bm/Cm
+G: Gm/Hm/Cm#
+G#: Gm#/Cm/Dm'
+  expect fix-argument 0 "$amcmdm" 'ladovik-cli: Аm → Am (кириллица)
+ladovik-cli: «, » → «/»
+ladovik-cli: C#m → Cm#
+ladovik-cli: « - » → «/»
+ladovik-cli: Ebm → Dm#' -- "$cli" --fix 'Аm, C#m - Ebm'
+  expect fix-nothing-to-mend 0 "$amdme" '' -- "$cli" --fix Am/Dm/E
+  expect fix-b-stays-b 0 'B/H' '' -- "$cli" --fix --key B B/H
+  expect fix-reduction-named 0 'Am/C/E' 'ladovik-cli: Am7 → Am (трезвучие)
+ladovik-cli: « » → «/»
+ladovik-cli: C/E → C (трезвучие)' -- "$cli" --fix --key=A 'Am7 C/E E'
+  expect fix-slashes-part-chords 0 'C/E' '' -- "$cli" --key C --fix C/E
+  # What it cannot read is named and the line ends as without --fix.
+  expect fix-unknown-chord 1 '' "ladovik-cli: Bb → B
+ladovik-cli: не прочитано: X
+$chord_error" -- "$cli" --fix Bb/X
+  expect fix-unknown-escaped 1 '' "ladovik-cli: не прочитано: Am\\x1b
+$chord_error" -- "$cli" --fix $'Am\x1b'
+  expect fix-stdin 0 'Dm#' 'ladovik-cli: Ebm → Dm#' -- bash -c "printf 'Ebm\r\n' | '$cli' --key D# --fix"
+  expect fix-too-long-is-still-too-long 2 '' "$too_long" -- "$cli" --fix "$long"
+  expect fix-each-line 1 'Gm/Cm/D
+
+G' "ladovik-cli: строка 1: am → Am
+ladovik-cli: строка 1: « » → «/»
+ladovik-cli: строка 1: dm → Dm
+ladovik-cli: строка 1: e → E
+ladovik-cli: строка 2: не прочитано: X
+ladovik-cli: строка 2: Допущена ошибка в аккордах.
+ladovik-cli: строка 3: Bb → B" -- bash -c "printf 'am dm e\nX\nBb\n' | '$cli' --each-line --fix --key G"
+  expect without-fix-still-strict 1 '' "$chord_error" -- "$cli" Ebm
 }
 
 "$group"

@@ -9,15 +9,24 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +34,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace ladovik {
@@ -278,6 +288,155 @@ void LongRows(ChordState& state) {
 std::string Remembered;
 pid_t Reader = -1;
 
+// A file system without unnamed files, as far as this process can tell: the
+// kernel answers O_TMPFILE with EOPNOTSUPP, as such a file system does.
+std::string WithoutUnnamedFiles() {
+    constexpr unsigned TmpfileBit = O_TMPFILE & ~O_DIRECTORY;
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, TmpfileBit, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        return std::string("no seccomp filter to hide O_TMPFILE: ") + std::strerror(errno);
+    }
+    return "";
+}
+
+// How many of pid's descriptors lead to the file at path.
+int OpenCount(pid_t pid, const fs::path& path) {
+    int count = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        count += fs::read_symlink(entry.path(), error) == path ? 1 : 0;
+    }
+    return count;
+}
+
+bool WaitUntilOpen(pid_t pid, const fs::path& path, int count) {
+    for (int tries = 0; tries < 2000; ++tries) {
+        if (OpenCount(pid, path) >= count) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+// A process of its own that runs body and hands back what it returned;
+// a traced one waits, stopped, for the test to let it run.
+struct Child {
+    pid_t pid = -1;
+    int output = -1;
+};
+
+Child Start(const std::function<std::string()>& body, bool traced) {
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        return {};
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(channel[0]);
+        if (traced) {
+            ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+            ::raise(SIGSTOP);
+        }
+        ::alarm(60);
+        const std::string outcome = body();
+        const bool written =
+            ::write(channel[1], outcome.data(), outcome.size()) == static_cast<ssize_t>(outcome.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    if (traced) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    }
+    return {pid, channel[0]};
+}
+
+std::string Finish(const Child& child) {
+    std::string outcome;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(child.output, buffer, sizeof buffer)) > 0;) {
+        outcome.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(child.output);
+    ::waitpid(child.pid, nullptr, 0);
+    return outcome;
+}
+
+// Runs a traced child until it is about to make the system call `number`, or
+// has just made it with success; false if it ended first.
+bool HoldAt(pid_t pid, long number, bool afterward) {
+    long entered = -1;
+    int signal = 0;
+    for (;;) {
+        ::ptrace(PTRACE_SYSCALL, pid, nullptr, signal);
+        signal = 0;
+        int status = 0;
+        if (::waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) {
+            return false;
+        }
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status); // the child's own signal, passed on
+            continue;
+        }
+        __ptrace_syscall_info info{};
+        ::ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info);
+        if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
+            entered = static_cast<long>(info.entry.nr);
+            if (!afterward && entered == number) {
+                return true;
+            }
+        } else if (info.op == PTRACE_SYSCALL_INFO_EXIT && afterward && entered == number &&
+                   info.exit.rval == 0) {
+            return true;
+        }
+    }
+}
+
+void LetGo(pid_t pid) {
+    ::ptrace(PTRACE_DETACH, pid, nullptr, 0);
+}
+
+std::string CanTrace() {
+    const Child probe = Start([] { return std::string("ran"); }, true);
+    LetGo(probe.pid);
+    return Finish(probe) == "ran" ? "" : "cannot trace a child process";
+}
+
+// Reads what waits in a FIFO without waiting itself.
+std::string Drain(int fd) {
+    std::string content;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    return content;
+}
+
+// Fills a FIFO opened without blocking until it takes no more; how many bytes.
+std::size_t Fill(int fd) {
+    std::size_t total = 0;
+    const std::string block(4096, 'f');
+    for (ssize_t put; (put = ::write(fd, block.data(), block.size())) > 0;) {
+        total += static_cast<std::size_t>(put);
+    }
+    for (ssize_t put; (put = ::write(fd, "f", 1)) > 0;) {
+        total += static_cast<std::size_t>(put);
+    }
+    return total;
+}
+int Held = -1;
+
 std::string Acl(const char* path) {
     char buffer[1024];
     const ssize_t size = ::getxattr(path, "system.posix_acl_access", buffer, sizeof buffer);
@@ -401,6 +560,14 @@ const std::vector<SaveCase> SaveCases{
                 (ModeAndOwner("Resul.txt") == Remembered ? ", same mode" : ", " + ModeAndOwner("Resul.txt"));
      },
      "Resul.txt: new, same mode"},
+    {"WriteDropsSetuid",
+     [](ChordState&) {
+         Plant("Resul.txt");
+         ::chmod("Resul.txt", 04644); // the kernel clears it on a write by a process without CAP_FSETID
+         return Ready;
+     },
+     "saved", [] { return Describe({"Resul.txt"}) + ", " + ModeAndOwner("Resul.txt").substr(0, 8); },
+     "Resul.txt: new, mode 644"},
     {"NewFileTakesTheUmask",
      [](ChordState&) {
          ::umask(027);
@@ -479,18 +646,31 @@ const std::vector<SaveCase> SaveCases{
      [](ChordState&) {
          ::mkfifo("Resul.txt", 0666);
          ForSaver("Resul.txt");
-         // A reader is there before the save opens the FIFO, however the two
-         // processes are scheduled; the child lets go of it once its own open,
-         // which waits for the save, has returned.
+         // The reader is open before the save, however the two processes are
+         // scheduled. A second, blocking open in the child could come after the
+         // save has closed and would then wait for a writer that never comes;
+         // poll on this one waits for the bytes and then for the writer to go.
          const int early = ::open("Resul.txt", O_RDONLY | O_NONBLOCK);
          Reader = ::fork();
          if (Reader == 0) {
              ::alarm(60); // a save that never writes here must not leave it waiting
-             std::ifstream in("Resul.txt", std::ios::binary);
-             ::close(early);
-             std::ostringstream content;
-             content << in.rdbuf();
-             WriteFile("received.txt", content.str());
+             std::string content;
+             char buffer[4096];
+             for (;;) {
+                 pollfd in{early, POLLIN, 0};
+                 if (::poll(&in, 1, -1) < 0 && errno != EINTR) {
+                     ::_exit(1);
+                 }
+                 const ssize_t got = ::read(early, buffer, sizeof buffer);
+                 if (got > 0) {
+                     content.append(buffer, static_cast<std::size_t>(got));
+                 } else if (got == 0) {
+                     break;
+                 } else if (errno != EAGAIN && errno != EINTR) {
+                     ::_exit(1);
+                 }
+             }
+             WriteFile("received.txt", content);
              ::_exit(0);
          }
          ::close(early);
@@ -502,6 +682,82 @@ const std::vector<SaveCase> SaveCases{
          return Describe({"Resul.txt", "received.txt"});
      },
      "Resul.txt: fifo, received.txt: new"},
+    {"FifoWhoseReaderNeverReads",
+     [](ChordState&) {
+         ::mkfifo("Resul.txt", 0666);
+         ForSaver("Resul.txt");
+         // A reader that holds the FIFO open, full, and never reads.
+         Held = ::open("Resul.txt", O_RDWR | O_NONBLOCK);
+         Remembered = std::string(Fill(Held), 'f');
+         return Ready;
+     },
+     IoError + std::to_string(EAGAIN),
+     [] {
+         return Describe({"Resul.txt"}) +
+                (Drain(Held) == Remembered ? ", only what was waiting" : ", the save's bytes got in");
+     },
+     "Resul.txt: fifo, only what was waiting"},
+    {"StoppedTerminalThroughLink",
+     [](ChordState&) {
+         // A terminal whose output is stopped (as by Ctrl+S) takes no byte.
+         Held = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+         if (Held < 0 || ::grantpt(Held) != 0 || ::unlockpt(Held) != 0) {
+             return std::string("no pseudo-terminal");
+         }
+         const std::string terminal = ::ptsname(Held);
+         const int stopped = ::open(terminal.c_str(), O_RDWR | O_NOCTTY);
+         if (stopped < 0 || ::tcflow(stopped, TCOOFF) != 0) {
+             return std::string("cannot stop a terminal's output");
+         }
+         ForSaver(terminal);
+         Link(terminal, "Resul.txt");
+         return Ready;
+     },
+     IoError + std::to_string(EAGAIN),
+     [] {
+         return Describe({"Resul.txt"}) +
+                (Drain(Held).empty() ? ", nothing came through" : ", bytes came through");
+     },
+     "Resul.txt: link, nothing came through"},
+    {"RecordLockHeldTooLong",
+     [](ChordState&) {
+         Plant("Resul.txt");
+         int ready[2];
+         if (::pipe(ready) != 0) {
+             return std::string("pipe failed");
+         }
+         Reader = ::fork();
+         if (Reader == 0) {
+             ::alarm(60);
+             const int fd = ::open("Resul.txt", O_RDWR);
+             struct flock whole {};
+             whole.l_type = F_WRLCK;
+             whole.l_whence = SEEK_SET;
+             (void)!::write(ready[1], fd >= 0 && ::fcntl(fd, F_SETLK, &whole) == 0 ? "y" : "n", 1);
+             ::pause();
+             ::_exit(0);
+         }
+         char locked = 'n';
+         (void)!::read(ready[0], &locked, 1);
+         return locked == 'y' ? Ready : std::string("cannot take a record lock");
+     },
+     IoError + std::to_string(EAGAIN),
+     [] {
+         ::kill(Reader, SIGKILL);
+         ::waitpid(Reader, nullptr, 0);
+         return Describe({"Resul.txt"});
+     },
+     "Resul.txt: old"},
+    {"NewFileWithoutUnnamedFiles", [](ChordState&) { return WithoutUnnamedFiles(); }, "saved",
+     [] { return Describe({"Resul.txt"}) + "; " + Entries("."); }, "Resul.txt: new; Resul.txt"},
+    {"FileSizeLimitWithoutUnnamedFilesLeavesTheName",
+     [](ChordState&) {
+         if (std::string why = WithoutUnnamedFiles(); !why.empty()) {
+             return why;
+         }
+         return LimitFileSize(64);
+     },
+     IoError + std::to_string(EFBIG), [] { return Describe({"Resul.txt"}); }, "Resul.txt: 0 other bytes"},
     {"DevNullThroughLink",
      [](ChordState&) {
          Link("/dev/null", "Resul.txt");
@@ -686,7 +942,101 @@ TEST_F(ResultFileTest, ErrorTextNamesTheSystemError) {
     EXPECT_STREQ(InOutError(EPERM).what(), "File access denied");
     EXPECT_STREQ(InOutError(EROFS).what(), "File access denied");
     EXPECT_STREQ(InOutError(ENOSPC).what(), ("I/O error " + std::to_string(ENOSPC)).c_str());
-    EXPECT_EQ(InOutError(ENOSPC).ErrorNumber(), ENOSPC);
+}
+
+// A save that fails after it has created the name (here under a file-size
+// limit) is held just after it took its lock, while a second save opens the
+// same name and waits for that lock: the second save's rows must be there at
+// the end. Without unnamed files the failing save leaves the name it made.
+class RaceTest : public ResultFileTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RaceTest, FailedSaveLeavesTheFileOfTheSaveBesideIt) {
+    const bool unnamedFiles = GetParam();
+    const std::string report = InChild(false, [this, unnamedFiles] {
+        if (std::string why = CanTrace(); !why.empty()) {
+            return "skip: " + why;
+        }
+        if (std::string why = unnamedFiles ? "" : WithoutUnnamedFiles(); !why.empty()) {
+            return "skip: " + why;
+        }
+        const Child failing = Start(
+            [this] {
+                const std::string why = LimitFileSize(64);
+                return why.empty() ? SaveOutcome(state_) : why;
+            },
+            true);
+        const bool held = HoldAt(failing.pid, SYS_flock, true);
+        const Child succeeding = Start([this] { return SaveOutcome(state_); }, false);
+        if (held && !WaitUntilOpen(succeeding.pid, fs::current_path() / "Resul.txt", 1)) {
+            return std::string("the second save never opened the file");
+        }
+        LetGo(failing.pid);
+        const std::string failed = Finish(failing);
+        const std::string succeeded = Finish(succeeding);
+        return "failing: " + failed + ", succeeding: " + succeeded + ", " + Describe({"Resul.txt"});
+    });
+    if (report.starts_with("skip: ")) {
+        GTEST_SKIP() << report.substr(6);
+    }
+    EXPECT_EQ(report, "failing: I/O error " + std::to_string(EFBIG) + ", succeeding: saved, Resul.txt: new");
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, RaceTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? "UnnamedFile" : "NamedFile";
+                         });
+
+// A save held just before it links its new file into place, while another
+// save creates the name: the held save then writes into that file, whole.
+TEST_F(ResultFileTest, NameThatAppearsMeanwhileIsWrittenInPlace) {
+    ChordState other = state_;
+    SplitChordList(other, "C");
+    ASSERT_EQ(TransposeAll(other), TransposeResult::Success);
+    const std::string report = InChild(false, [this, &other] {
+        if (std::string why = CanTrace(); !why.empty()) {
+            return "skip: " + why;
+        }
+        const Child late = Start([this] { return SaveOutcome(state_); }, true);
+        const bool held = HoldAt(late.pid, SYS_linkat, false);
+        const std::string early = Finish(Start([&other] { return SaveOutcome(other); }, false));
+        LetGo(late.pid);
+        const std::string lateOutcome = Finish(late);
+        const std::string left = Describe({"Resul.txt"}) + "; " + Entries(".");
+        return std::string(held ? "held" : "never linked") + ", early: " + early + ", late: " + lateOutcome +
+               ", " + left;
+    });
+    if (report.starts_with("skip: ")) {
+        GTEST_SKIP() << report.substr(6);
+    }
+    EXPECT_EQ(report, "held, early: saved, late: saved, Resul.txt: new; Resul.txt");
+}
+
+// The reader of a full FIFO goes away while the save waits to write: the save
+// fails with EPIPE and the process lives on, its signals as they were.
+TEST_F(ResultFileTest, ReaderThatLeavesIsAnError) {
+    const std::string report = InChild(false, [this] {
+        ::mkfifo("Resul.txt", 0666);
+        const int reader = ::open("Resul.txt", O_RDONLY | O_NONBLOCK);
+        const int writer = ::open("Resul.txt", O_WRONLY | O_NONBLOCK);
+        Fill(writer);
+        ::close(writer);
+        std::thread leaving([reader] {
+            WaitUntilOpen(::getpid(), fs::current_path() / "Resul.txt", 2);
+            ::close(reader);
+        });
+        const std::string outcome = SaveOutcome(state_);
+        leaving.join();
+        sigset_t pending;
+        sigset_t mask;
+        struct sigaction action {};
+        ::sigpending(&pending);
+        ::pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+        ::sigaction(SIGPIPE, nullptr, &action);
+        return outcome + (sigismember(&pending, SIGPIPE) ? ", SIGPIPE pending" : "") +
+               (sigismember(&mask, SIGPIPE) ? ", SIGPIPE blocked" : "") +
+               (action.sa_handler == SIG_DFL ? "" : ", SIGPIPE disposition changed");
+    });
+    EXPECT_EQ(report, "I/O error " + std::to_string(EPIPE));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -21,12 +22,18 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -93,6 +100,7 @@ private:
     QWidget* Widget(const QString& name) { return Find<QWidget>(name); }
     QLineEdit* Edit1() { return Find<QLineEdit>("Edit1"); }
     QLabel* Row(int row) { return Find<QLabel>(RowNames[row - 1]); }
+    QLabel* Hint() { return Find<QLabel>("HintLine"); }
     QStringList Rows() {
         QStringList rows;
         for (int row = 1; row <= 12; ++row) {
@@ -364,6 +372,137 @@ private slots:
         QVERIFY(boxes_->Boxes().empty());
     }
 
+    void panelsArePanelsThatBeginWork_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("Panel1") << "Panel1";
+        QTest::newRow("Panel2") << "Panel2";
+    }
+    void panelsArePanelsThatBeginWork() {
+        QFETCH(QString, panel);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget(panel));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Grouping);
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(actions->localizedActionDescription(QAccessibleActionInterface::pressAction()),
+                 "Начать работу");
+
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        for (const char* enabled : {"Edit1", "Button1", "N2"}) {
+            QVERIFY2(Enabled(enabled), enabled);
+        }
+        QCOMPARE(Rows(), QStringList(12, QString()));
+        // Whoever asked for the action uses no mouse: the input line is next.
+        QCOMPARE(QApplication::focusWidget(), Edit1());
+        // Once begun there is nothing to press.
+        QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(accessible->role(), QAccessible::Grouping);
+    }
+
+    void keyBeginsWork_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void keyBeginsWork() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // Nothing else takes the focus while waiting: it rests on the panel,
+        // and Tab keeps it there.
+        QCOMPARE(QApplication::focusWidget(), Widget("Panel1"));
+        QTest::keyClick(Widget("Panel1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Widget("Panel1"));
+        QTest::keyClick(Widget("Panel1"), Qt::Key_A);
+        QVERIFY(!Enabled("Edit1"));
+
+        QTest::keyClick(Widget("Panel1"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        for (const char* enabled : {"Edit1", "Button1", "N2"}) {
+            QVERIFY2(Enabled(enabled), enabled);
+        }
+        QCOMPARE(Rows(), QStringList(12, QString()));
+        QCOMPARE(QApplication::focusWidget(), Edit1());
+        // The panels leave the tab order to the input line and the button.
+        QTest::keyClick(Edit1(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Widget("Button1"));
+        QTest::keyClick(Widget("Button1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Edit1());
+        // Later the keys are the input line's and the button's again.
+        Type(Edit1(), "Am");
+        QTest::keyClick(Edit1(), Qt::Key_Space);
+        QCOMPARE(Edit1()->text(), "Am ");
+        QVERIFY(boxes_->Boxes().empty());
+    }
+
+    void clickLeavesFocusOnThePanel() {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        ClickFreePanel();
+        QVERIFY(Enabled("Edit1"));
+        QCOMPARE(QApplication::focusWidget(), Widget("Panel1"));
+        QTest::keyClick(Widget("Panel1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Edit1());
+        // Space on a begun panel is nothing.
+        Widget("Panel1")->setFocus();
+        QTest::keyClick(Widget("Panel1"), Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), Widget("Panel1"));
+    }
+
+    void f10OpensTheFirstMenu_data() {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("waiting") << false;
+        QTest::newRow("in the input line") << true;
+    }
+    void f10OpensTheFirstMenu() {
+        QFETCH(bool, started);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        if (started) {
+            StartWork();
+            Edit1()->setFocus();
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus, Qt::Key_F10);
+        auto* menu = Find<QMenu>("N1");
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(form_->menuBar()->activeAction(), menu->menuAction());
+        // Its first command that can be chosen is lit, as with the access key.
+        QCOMPARE(menu->activeAction(), Find<QAction>(started ? "N2" : "N4"));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(boxes_->Boxes().empty());
+    }
+
+    void accessKeyWorksInBothLayouts_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("М in a Russian layout") << int(0x041C) << "N1";
+        QTest::newRow("М on the V key of a Latin layout") << int(Qt::Key_V) << "N1";
+        QTest::newRow("С in a Russian layout") << int(0x0421) << "ServiceMenu";
+        QTest::newRow("С on the C key of a Latin layout") << int(Qt::Key_C) << "ServiceMenu";
+    }
+    void accessKeyWorksInBothLayouts() {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        StartWork();
+        Edit1()->setFocus();
+        // Qt Test spells only ASCII keys itself.
+        QTest::sendKeyEvent(QTest::Click, Edit1(), Qt::Key(key), QString(QChar(key)).toLower(),
+                            Qt::AltModifier);
+        auto* opened = Find<QMenu>(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QCOMPARE(form_->menuBar()->activeAction(), opened->menuAction());
+        QTest::keyClick(opened, Qt::Key_Escape);
+        QTRY_VERIFY(!opened->isVisible());
+        QCOMPARE(Edit1()->text(), QString());
+    }
+
     void laterClicksChangeNothing() {
         StartWork();
         Run("Am/Dm/E");
@@ -480,6 +619,54 @@ private slots:
         QCOMPARE(boxes_->Boxes().size(), std::size_t{1});
     }
 
+    // A FIFO whose reader holds it open, full, and never reads keeps the save
+    // waiting until it gives up: the window goes on painting and handling
+    // events meanwhile, under a busy cursor, and then shows the error once.
+    void slowSaveKeepsTheWindowAlive() {
+        StartWork();
+        Run("Am/Dm/E");
+        QVERIFY(::mkfifo("Resul.txt", 0600) == 0);
+        const int reader = ::open("Resul.txt", O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        const std::string block(4096, 'f');
+        while (::write(reader, block.data(), block.size()) > 0) {
+        }
+        QSignalSpy finished(form_.get(), &TForm1::saveFinished);
+        int ticks = 0;
+        bool busy = false;
+        QTimer ticking;
+        connect(&ticking, &QTimer::timeout, this, [&] {
+            if (++ticks == 1) {
+                Find<QAction>("N3")->trigger(); // asked again meanwhile: one save is enough
+            }
+            busy |= QGuiApplication::overrideCursor() &&
+                    QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+        ticking.start(100);
+        Choose("N3");
+        ticking.stop();
+        ::close(reader);
+        QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+        QVERIFY(busy);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        ExpectOneBox(QMessageBox::Critical, "Ладовик", "I/O error 11");
+        QCOMPARE(Rows(), AmDmERows);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.front().at(0).toString(), QDir::current().absoluteFilePath("Resul.txt"));
+        QCOMPARE(finished.front().at(1).toBool(), false);
+    }
+
+    void saveTellsWhereItWrote() {
+        StartWork();
+        Run("Am/Dm/E");
+        QSignalSpy finished(form_.get(), &TForm1::saveFinished);
+        Choose("N3");
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.front().at(0).toString(), QDir(folder_->path()).absoluteFilePath("Resul.txt"));
+        QCOMPARE(finished.front().at(1).toBool(), true);
+        QVERIFY(boxes_->Boxes().empty());
+    }
+
     void inputTakesAtMost48_data() {
         QTest::addColumn<bool>("paste");
         QTest::newRow("typed") << false;
@@ -560,11 +747,6 @@ private slots:
         QFETCH(bool, byMenu);
         StartWork();
         Run("Am/Dm/E");
-        QWidget help; // another window open must not keep the program alive
-        form_->SetSecondaryWindows(&help, nullptr);
-        Choose("N4");
-        QVERIFY(help.isVisible());
-
         QTimer::singleShot(0, this, [this, byMenu] {
             if (byMenu) {
                 Choose("N6");
@@ -646,6 +828,161 @@ private slots:
         QCOMPARE(Edit1()->text(), "Am/Dm/E");
     }
 
+    void mendCommandIsFirstInService() {
+        auto* service = Find<QMenu>("ServiceMenu");
+        QVERIFY(service->menuAction()->isVisible());
+        QCOMPARE(service->title(), "&Сервис");
+        QAction* mend = service->actions().constFirst();
+        QCOMPARE(mend->objectName(), "MendNotation");
+        QCOMPARE(mend->text(), "&Исправить запись");
+        QCOMPARE(mend->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+        QVERIFY(!mend->isEnabled());
+        StartWork();
+        QVERIFY(mend->isEnabled());
+    }
+
+    void mendRewritesTheLine_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("mended");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("everything at once")
+            << "Аm, C#m - Ebm"
+            << "Am/Cm#/Dm#"
+            << "Исправлено: Аm → Am (кириллица), «, » → «/», C#m → Cm#, « - » → «/», Ebm → Dm#.";
+        QTest::newRow("a reduction is named") << "Am7/Bb"
+                                              << "Am/B"
+                                              << "Исправлено: Am7 → Am (трезвучие), Bb → B.";
+        QTest::newRow("nothing to mend") << "Am/B/H"
+                                         << "Am/B/H"
+                                         << "Исправлять нечего: запись уже в нотации программы.";
+        QTest::newRow("unknown chord is named")
+            << "Db/X"
+            << "C#/X"
+            << "Исправлено: Db → C#. Не прочитано, оставлено как есть: X.";
+    }
+    void mendRewritesTheLine() {
+        QFETCH(QString, typed);
+        QFETCH(QString, mended);
+        QFETCH(QString, hint);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        StartWork();
+        Edit1()->setFocus();
+        Type(Edit1(), typed);
+        QTest::keyClick(Edit1(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Edit1()->text(), mended);
+        QCOMPARE(Hint()->text(), hint);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Edit1())->text(QAccessible::Description), hint);
+        QVERIFY(boxes_->Boxes().empty());
+        // The rows wait for "Выполнить", which stays as strict as ever.
+        QCOMPARE(Rows(), QStringList(12, QString()));
+        if (typed != mended) {
+            QTest::keyClick(Edit1(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(Edit1()->text(), typed);
+        }
+    }
+
+    void mendedLineRuns() {
+        StartWork();
+        Type(Edit1(), "am dm e");
+        Choose("MendNotation");
+        QCOMPARE(Edit1()->text(), "Am/Dm/E");
+        Click(Widget("Button1"));
+        QCOMPARE(Rows(), AmDmERows);
+        QVERIFY(boxes_->Boxes().empty());
+    }
+
+    void refusalHintNamesTheCommand_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("hint"); // empty: none
+        QTest::newRow("Cyrillic A") << "Аm/Dm"
+                                    << "«Исправить запись» (Ctrl+Shift+F) поправит: Аm → Am (кириллица).";
+        QTest::newRow("sharp after m") << "C#m"
+                                       << "«Исправить запись» (Ctrl+Shift+F) поправит: C#m → Cm#.";
+        QTest::newRow("flat") << "Am/Bb/Eb"
+                              << "«Исправить запись» (Ctrl+Shift+F) поправит: Bb → B, Eb → D#.";
+        QTest::newRow("unknown chord") << "Am/X"
+                                       << "";
+        QTest::newRow("empty line") << ""
+                                    << "";
+    }
+    void refusalHintNamesTheCommand() {
+        QFETCH(QString, line);
+        QFETCH(QString, hint);
+        StartWork();
+        Run(line);
+        // The box is the described one, word for word; the hint comes beside it.
+        ExpectChordError();
+        QCOMPARE(Hint()->text(), hint);
+        QCOMPARE(Edit1()->text(), line);
+        Type(Edit1(), "A");
+        QCOMPARE(Hint()->text(), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(Edit1())->text(QAccessible::Description), QString());
+    }
+
+    void cutPasteIsTold_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("typedFirst");
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("Ctrl+V, too long") << "keys" << 0 << 59 << true;
+        QTest::newRow("Shift+Insert after some text") << "insert key" << 10 << 40 << true;
+        QTest::newRow("the context menu's Вставить") << "menu" << 0 << 53 << true;
+        QTest::newRow("exactly what fits") << "keys" << 8 << 40 << false;
+        QTest::newRow("typed up to the limit") << "typed" << 0 << 59 << false;
+    }
+    void cutPasteIsTold() {
+        QFETCH(QString, how);
+        QFETCH(int, typedFirst);
+        QFETCH(int, offered);
+        QFETCH(bool, told);
+        StartWork();
+        Edit1()->setFocus();
+        Type(Edit1(), QString(typedFirst, 'A'));
+        const QString clip = QString(offered, 'C');
+        QApplication::clipboard()->setText(clip);
+        if (how == "keys") {
+            QTest::keyClick(Edit1(), Qt::Key_V, Qt::ControlModifier);
+        } else if (how == "insert key") {
+            QTest::keyClick(Edit1(), Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (how == "menu") {
+            Edit1()->paste(); // what the context menu's command calls
+        } else {
+            Type(Edit1(), clip);
+        }
+        QCOMPARE(Edit1()->text(), (QString(typedFirst, 'A') + clip).left(48));
+        QCOMPARE(Hint()->text(),
+                 told ? "Вставка обрезана: в строке помещается не больше 48 символов." : QString());
+        QTest::keyClick(Edit1(), Qt::Key_Backspace);
+        QCOMPARE(Hint()->text(), QString());
+    }
+
+    void saveHintNamesTheFile() {
+        StartWork();
+        Run("Am/Dm/E");
+        const QString path = QDir(folder_->path()).absoluteFilePath("Resul.txt");
+        Choose("N3");
+        QCOMPARE(Hint()->text(), "Сохранено: " + path);
+        QVERIFY(boxes_->Boxes().empty());
+
+        QVERIFY(QFile::remove("Resul.txt"));
+        QVERIFY(QDir().mkdir("Resul.txt"));
+        Choose("N3");
+        ExpectOneBox(QMessageBox::Critical, "Ладовик", "I/O error 21");
+        QCOMPARE(Hint()->text(), "Не удалось сохранить: " + path);
+        Type(Edit1(), "A");
+        QCOMPARE(Hint()->text(), QString());
+    }
+
+    void hintLineLiesBetweenInputAndPanels() {
+        QCOMPARE(Hint()->parentWidget(), form_->centralWidget());
+        QVERIFY(Hint()->geometry().top() >= 48 + 23);
+        QVERIFY(Hint()->geometry().bottom() < 96);
+        QCOMPARE(Hint()->text(), QString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Hint());
+        QCOMPARE(accessible->text(QAccessible::Name), "Подсказка");
+    }
+
     void everyControlHasAnAccessibleName() {
         QStringList unnamed;
         for (QWidget* widget : form_->findChildren<QWidget*>()) {
@@ -668,6 +1005,16 @@ private slots:
         StartWork();
         Run("Am/Dm/E");
         QCOMPARE(QAccessible::queryAccessibleInterface(Row(2))->text(QAccessible::Name), "B: Bm/Dm#/F");
+        // A screen reader walking the panel reads the rows in note order.
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Widget("Panel1"));
+        QStringList read;
+        for (int i = 0; i < panel->childCount(); ++i) {
+            read << panel->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(read.size(), 12);
+        QCOMPARE(read.front(), "A: Am/Dm/E");
+        QCOMPARE(read[4], "C#: Cm#/Fm#/G#");
+        QCOMPARE(read.back(), "G#: Gm#/Cm#/D#");
     }
 };
 

@@ -21,6 +21,9 @@ public:
         QString text;
         QStringList buttons;
         bool modal;
+        QSize size;    // once laid out, as the box is answered
+        QFont font;    // the box's own
+        bool textFits; // every label of the box as wide as its text
     };
 
     ModalCatcher();

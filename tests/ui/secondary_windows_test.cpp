@@ -13,6 +13,7 @@
 #include "chord_state.h"
 #include "transpose.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -348,6 +349,30 @@ private slots:
         QCOMPARE(lines[40], "");
         QCOMPARE(lines[41], "");
         QVERIFY(!lines[42].trimmed().isEmpty());
+    }
+
+    void aboutWindowIsNamedForScreenReaders() {
+        QStringList unnamed;
+        for (QWidget* widget : about_->findChildren<QWidget*>()) {
+            const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty()) {
+                unnamed << widget->objectName();
+            }
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(' ')));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find<QLabel>(about_.get(), "ProgramIcon"))
+                     ->text(QAccessible::Name),
+                 "Рисунок: гриф гитары с аккордом");
+        // The panel's texts are read in the order they are shown, top to bottom.
+        QAccessibleInterface* panel =
+            QAccessible::queryAccessibleInterface(Find<QWidget>(about_.get(), "Panel1"));
+        QCOMPARE(panel->text(QAccessible::Name), "О программе «Ладовик»");
+        QStringList read;
+        for (int i = 0; i < panel->childCount(); ++i) {
+            read << panel->child(i)->object()->objectName();
+        }
+        QCOMPARE(read, QStringList({"ProgramIcon", "ProductName", "Version", "Label1", "Label2", "Label3",
+                                    "Label4"}));
     }
 
     // Last: the program's event loop runs and ends here.

@@ -19,6 +19,26 @@
 
 #include <memory>
 
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    ~PaintCounter() override { window_->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        paints += watched == window_ && event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
 class WaylandTest : public QObject {
     Q_OBJECT
 
@@ -32,6 +52,16 @@ private:
             return form_.get();
         }
         return name == "AboutBox" ? static_cast<QWidget*>(help_.get()) : about_.get();
+    }
+    // Two paints of `window`: Qt draws the second only once the compositor has
+    // answered the first frame, a round trip after which a protocol error
+    // would have ended the program.
+    static void AnsweredFrames(QWidget* window) {
+        PaintCounter counter(window);
+        for (int frame = 1; frame <= 2; ++frame) {
+            window->update();
+            QTRY_VERIFY(counter.paints >= frame);
+        }
     }
     QString FirstRow() { return ladovik::ui_test::Find<QLabel>(form_.get(), "qwe")->text(); }
 
@@ -75,8 +105,7 @@ private slots:
             shown->windowHandle()->setWindowStates(Qt::WindowMaximized);
             QTRY_VERIFY(!shown->isMaximized() && shown->minimumSize() == shown->maximumSize());
             QCOMPARE(shown->size(), size);
-            // A round trip to the compositor: a protocol error would have ended us by now.
-            QTest::qWait(200);
+            AnsweredFrames(shown);
             QVERIFY(shown->isVisible());
             QCOMPARE(shown->size(), size);
         }
@@ -96,7 +125,7 @@ private slots:
         QTRY_VERIFY(!shown->isMaximized() && shown->minimumSize() == shown->maximumSize());
         QTRY_COMPARE(shown->size(), size);
         QCOMPARE(shown->minimumSize(), size);
-        QTest::qWait(200);
+        AnsweredFrames(shown);
         QVERIFY(shown->isVisible());
         QCOMPARE(shown->size(), size);
         QCOMPARE(FirstRow(), "Am/Dm/E");

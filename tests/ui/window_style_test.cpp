@@ -22,20 +22,6 @@
 
 namespace {
 
-double Luminance(const QColor& color) {
-    const auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
-// The contrast ratio of WCAG 2.
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // What is painted behind a widget: the window colour of the nearest ancestor
 // that fills its background.
 QColor BackgroundOf(const QWidget* widget) {
@@ -63,6 +49,26 @@ private slots:
     void initTestCase() { ladovik::ui_test::HideOffscreenNotices(); }
     void cleanupTestCase() { ladovik::ui_test::RestoreMessageHandler(); }
     void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+
+    // The measure the shades are chosen by, against WCAG's and WebAIM's published figures.
+    void contrastIsWcags_data() {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("same colour") << QColor("#777777") << QColor("#777777") << 1.0;
+        QTest::newRow("#777 on white") << QColor("#777777") << QColor(Qt::white) << 4.48;
+        QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+        QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    }
+    void contrastIsWcags() {
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(ladovik::window_style::Contrast(text, background) - ratio) < 0.005,
+                 qPrintable(QString::number(ladovik::window_style::Contrast(text, background))));
+    }
 
     void colouredTextsStayReadable_data() {
         QTest::addColumn<QPalette>("built");   // while the windows are made
@@ -105,10 +111,15 @@ private slots:
         for (int note = 2; note <= 13; ++note) {
             texts.push_back({&form, QString("Label%1").arg(note), Qt::blue});
         }
+        // The about picture's marks (the chart's x and o at its top) keep to the text colour.
+        const auto* picture = ladovik::ui_test::Find<QLabel>(&about, "ProgramIcon");
+        const QColor mark = picture->pixmap().toImage().pixelColor(4, 1);
+        QVERIFY2(ladovik::window_style::Contrast(mark, BackgroundOf(picture)) >= 3.0,
+                 qPrintable(mark.name()));
         for (const Coloured& text : texts) {
             const auto* label = ladovik::ui_test::Find<QLabel>(text.window, text.name);
             const QColor shown = label->palette().color(label->foregroundRole());
-            const double contrast = Contrast(shown, BackgroundOf(label));
+            const double contrast = ladovik::window_style::Contrast(shown, BackgroundOf(label));
             QVERIFY2(contrast >= 3.0, qPrintable(QString("%1 %2 on %3: %4:1")
                                                      .arg(text.name, shown.name(), BackgroundOf(label).name())
                                                      .arg(contrast, 0, 'f', 2)));

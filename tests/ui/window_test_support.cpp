@@ -24,8 +24,14 @@ void WithoutOffscreenNotices(QtMsgType type, const QMessageLogContext& context, 
 
 void ChooseCommand(QWidget* mainWindow, const QString& command) {
     auto* bar = Find<QMenuBar>(mainWindow, "MainMenu1");
-    auto* menu = Find<QMenu>(mainWindow, "N1");
     auto* action = Find<QAction>(mainWindow, command);
+    // The menu of the bar that holds the command: "Меню" or "Сервис".
+    QMenu* menu = Find<QMenu>(mainWindow, "N1");
+    for (QAction* item : bar->actions()) {
+        if (item->menu() && item->menu()->actions().contains(action)) {
+            menu = item->menu();
+        }
+    }
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());

@@ -21,7 +21,7 @@ template <typename T> T* Find(const QObject* parent, const QString& name) {
     return child;
 }
 
-// Opens "&Меню" of the main window with the mouse and clicks the command.
+// Opens the main window's menu that holds the command with the mouse and clicks it.
 void ChooseCommand(QWidget* mainWindow, const QString& command);
 
 // The offscreen platform says it cannot raise or activate a window on every

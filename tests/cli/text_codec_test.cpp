@@ -3,12 +3,14 @@
 
 #include "text_codec.h"
 
+#include "windows1251.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <stdexcept>
 
-namespace ladovik {
+namespace ladovik::cli {
 namespace {
 
 TEST(TextCodec, DecodesAndEncodesACharset) {
@@ -47,5 +49,23 @@ TEST(TextCodec, UnknownCharsetThrows) {
     EXPECT_THROW(TextCodec("NO-SUCH-CHARSET"), std::runtime_error);
 }
 
+// The core keeps its own table of the code page; glibc's converter is an
+// independent reading of the same code page.
+TEST(TextCodec, AgreesWithTheCoresWindows1251Table) {
+    TextCodec windows1251("WINDOWS-1251");
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        const std::u32string glibc = windows1251.DecodeEscaping(one);
+        EXPECT_EQ(Windows1251ToCodePoints(one), IsEscapedByte(glibc[0]) ? U"\uFFFD" : glibc)
+            << "byte " << byte;
+    }
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        if (c < 0xD800 || c > 0xDFFF) {
+            const std::u32string one(1, c);
+            ASSERT_EQ(CodePointsToWindows1251(one), windows1251.Encode(one, "?")) << "U+" << std::hex << +c;
+        }
+    }
+}
+
 } // namespace
-} // namespace ladovik
+} // namespace ladovik::cli

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-namespace ladovik {
+namespace ladovik::cli {
 
 namespace {
 
@@ -115,4 +115,4 @@ std::string TextCodec::Encode(std::u32string_view text, std::string_view standIn
     return out;
 }
 
-} // namespace ladovik
+} // namespace ladovik::cli

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace ladovik {
+namespace ladovik::cli {
 
 // DecodeEscaping gives a byte that starts no character as this plus the byte:
 // a lone surrogate, which no valid text holds, so it is never taken for text.
@@ -50,4 +50,4 @@ private:
     iconv_t encoder_;
 };
 
-} // namespace ladovik
+} // namespace ladovik::cli

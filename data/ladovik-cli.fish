@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+# fish completion for ladovik-cli: one line for each option, as --help lists
+# them. The chord line is not completed, nor is anything after "--".
+
+function __ladovik_cli_options_open
+    not contains -- -- (commandline -opc)
+end
+
+complete -c ladovik-cli -f
+complete -c ladovik-cli -n __ladovik_cli_options_open -l save -d 'сохранить результат в Resul.txt'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l key -x -a 'A B H C C# D D# E F F# G G#' -d 'только аккорды тональности НОТА'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l each-line -d 'транспонировать каждую строку ввода'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l fix -d 'сначала исправить запись аккордов'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l song -d 'транспонировать песню из файла или ввода'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l shift -x -d 'сдвиг на N полутонов, от -11 до 11'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l to -x -d 'в тональность ТОН'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l notation -x -a 'german english' -d 'запись аккордов'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l spell -x -a 'sharp flat auto' -d 'диезы, бемоли или как в тональности'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l help -d 'показать справку'
+complete -c ladovik-cli -n __ladovik_cli_options_open -l version -d 'показать версию и лицензию'

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#pragma once
+
+#include <QChar>
+
+class QMainWindow;
+
+// The menu bar from the keyboard as the desktop's other programs have it: F10
+// opens the first menu, and a Cyrillic access key works in a Latin layout too,
+// by the key it lies on.
+namespace ladovik::menu_keys {
+
+// The Latin character on the key that carries `cyrillic` in the Russian
+// layout (ЙЦУКЕН over QWERTY): 'v' for 'м'; a null character for any other.
+QChar LatinOnSameKey(QChar cyrillic);
+
+// Adds both to the window's menu bar, for the menus it has by now.
+void Install(QMainWindow* window);
+
+} // namespace ladovik::menu_keys

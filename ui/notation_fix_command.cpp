@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#include "notation_fix_command.h"
+
+#include "application.h"
+#include "form1.h"
+#include "hint_line.h"
+
+#include "chord_state.h"
+#include "notation_fix.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStringList>
+
+namespace {
+
+const char* const Caption = "&Исправить запись";
+const char* const Changed = "Исправлено: %1.";
+const char* const NothingToMend = "Исправлять нечего: запись уже в нотации программы.";
+const char* const NotRead = "Не прочитано, оставлено как есть: %1.";
+const char* const TooLong = "Исправленная строка длиннее %1 символов; строка оставлена как была.";
+const char* const WouldMend = "«%1» (%2) поправит: %3.";
+
+using ladovik::music::MendedLine;
+
+QString Changes(const MendedLine& mended) {
+    QStringList changes;
+    for (const auto& change : mended.changes) {
+        changes << QString::fromStdString(ladovik::music::DescribeChange(change));
+    }
+    return changes.join(QStringLiteral(", "));
+}
+
+QString Unread(const MendedLine& mended) {
+    QStringList unread;
+    for (const auto& entry : mended.unread) {
+        unread << QString::fromStdString(entry);
+    }
+    return unread.join(QStringLiteral(", "));
+}
+
+bool FitsTheLine(const MendedLine& mended) {
+    return ladovik::music::CharacterCount(mended.line) <= static_cast<std::size_t>(ladovik::MaxLineLength);
+}
+
+void Mend(TForm1* window) {
+    QLineEdit* input = window->InputLine();
+    const MendedLine mended = ladovik::music::MendNotation(input->text().toStdString());
+    if (!FitsTheLine(mended)) {
+        window->Hint()->Show(QString::fromUtf8(TooLong).arg(ladovik::MaxLineLength));
+        return;
+    }
+    const QString line = QString::fromStdString(mended.line);
+    if (line != input->text()) {
+        // Through the editor, so Ctrl+Z brings the typed line back.
+        input->selectAll();
+        input->insert(line);
+    }
+    QStringList said;
+    if (!mended.changes.empty()) {
+        said << QString::fromUtf8(Changed).arg(Changes(mended));
+    }
+    if (!mended.unread.empty()) {
+        said << QString::fromUtf8(NotRead).arg(Unread(mended));
+    }
+    window->Hint()->Show(said.isEmpty() ? QString::fromUtf8(NothingToMend) : said.join(' '));
+}
+
+} // namespace
+
+void AddNotationFixCommand(TForm1* window) {
+    QAction* mend = window->ServiceMenu()->addAction(QString::fromUtf8(Caption));
+    mend->setObjectName("MendNotation");
+    mend->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    mend->setShortcutContext(Qt::WindowShortcut);
+    mend->setEnabled(false);
+    QObject::connect(window, &TForm1::started, mend, [mend] { mend->setEnabled(true); });
+    QObject::connect(mend, &QAction::triggered, window, Application::Guarded([window] { Mend(window); }));
+
+    QObject::connect(window, &TForm1::refused, window, [window, mend] {
+        const MendedLine mended = ladovik::music::MendNotation(window->InputLine()->text().toStdString());
+        if (!mended.changes.empty() && FitsTheLine(mended)) {
+            const QString key = mend->shortcut().toString(QKeySequence::NativeText);
+            window->Hint()->Show(
+                QString::fromUtf8(WouldMend).arg(mend->text().remove('&'), key, Changes(mended)));
+        }
+    });
+}

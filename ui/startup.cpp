@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#include "startup.h"
+
+#include "about_window.h"
+#include "application.h"
+#include "command_line.h"
+#include "form1.h"
+#include "help_window.h"
+
+#include <ladovik/version.h>
+
+#include <QIcon>
+
+int RunLadovik(int argc, char* argv[]) {
+    if (const std::optional<int> answered = ladovik::command_line::Answer(argc, argv)) {
+        return *answered;
+    }
+    Application application(argc, argv);
+    // The installed icon theme's sizes where there are any, the built-in drawing otherwise.
+    Application::setWindowIcon(QIcon::fromTheme(QString::fromUtf8(ladovik::DesktopId),
+                                                QIcon(QStringLiteral(":/icons/ladovik.xpm"))));
+    TForm1 Form1;
+    TAboutBox AboutBox;
+    TAboutBox1 AboutBox1;
+    Form1.SetSecondaryWindows(&AboutBox, &AboutBox1);
+    Form1.show();
+    // The program ends when the main window closes: the help and the about
+    // window do not keep it alive (secondary_window.cpp).
+    return Application::exec();
+}
