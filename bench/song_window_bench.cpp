@@ -85,8 +85,8 @@ void PlainTextShown(benchmark::State& bench) {
     }
 }
 
-BENCHMARK(PlainTextShown)->Unit(benchmark::kMillisecond);
-BENCHMARK(ShiftTurned)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainTextShown)->Name("PlainTextShown/300_lines")->Unit(benchmark::kMillisecond);
+BENCHMARK(ShiftTurned)->Name("ShiftTurned/300_lines")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
