@@ -10,6 +10,7 @@
 #include "locale_text.h"
 #include "mend.h"
 #include "options.h"
+#include "song.h"
 #include "usage.h"
 
 #include "chord_list.h"
@@ -219,7 +220,9 @@ int Run(int argc, char* argv[]) {
         console.Print(VersionText());
         break;
     case Options::Action::Transpose:
-        if (options.eachLine) {
+        if (options.song) {
+            TransposeSong(options, console, text);
+        } else if (options.eachLine) {
             TransposeEachLine(options, console, text);
         } else {
             TransposeOneLine(options, console, text);

@@ -4,7 +4,8 @@
 # Photographs the windows as a user sees them, under Xvfb with a window
 # manager: every picture the README shows (the main window with the rows of
 # Am/Dm/C/Gm#/D#, the help and the about window, the main and the about window
-# on a dark palette, and a line mended by "Исправить запись").
+# on a dark palette, a line mended by "Исправить запись", and the song window
+# with a sheet moved up two semitones, on the light and the dark palette).
 # Usage: scripts/screenshots.sh [LADOVIK] [OUT_DIR]   (defaults: build/default/ui/ladovik, docs)
 #   LADOVIK_DISPLAY=:N  runs Xvfb on display N instead of the first free one
 # With LADOVIK_CHECK_SHOTS=1 it also takes every window on the dark palette and
@@ -20,6 +21,7 @@ ensure_packages xvfb xauth xdotool openbox imagemagick qt6ct
 
 program=$(realpath "${1:-build/default/ui/ladovik}")
 out=$(realpath -m "${2:-docs}")
+sheet=$(realpath tests/music/sheets/russian.txt)
 mkdir -p "$out"
 
 if [[ -z ${LADOVIK_IN_XVFB:-} ]]; then
@@ -108,6 +110,35 @@ shoot "$window" main-window-mended
 xdotool key --delay 200 alt+v Up Return
 sleep 0.5
 
+# The song window ("Сервис" → "Песня…") with a sheet opened and moved up two
+# semitones; the program is ended by its process, so the next start finds its own windows.
+show_song() {
+  "$program" >/dev/null 2>&1 &
+  pid=$!
+  window=$(find_window '^Транспонирование аккордов$')
+  sleep 1
+  xdotool windowactivate --sync "$window"
+  xdotool key --delay 150 alt+Cyrillic_es Cyrillic_ie
+  song=$(find_window '^Песня$')
+  xdotool windowactivate --sync "$song"
+  xdotool key ctrl+o
+  sleep 1
+  xdotool type --delay 20 "$sheet"
+  xdotool key Return
+  sleep 0.5
+  xdotool key --delay 100 alt+Cyrillic_es Tab Up Up
+}
+end_song() {
+  kill "$pid"
+  wait "$pid" || true
+}
+show_song
+shoot "$song" song-window
+end_song
+XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct show_song
+shoot "$song" song-window-dark
+end_song
+
 # Every window on the dark palette and at scale 2, for a look.
 if [[ -n ${LADOVIK_CHECK_SHOTS:-} ]]; then
   mkdir -p "$out/check"
@@ -120,6 +151,9 @@ if [[ -n ${LADOVIK_CHECK_SHOTS:-} ]]; then
     shoot "$(find_window '^О программе$')" "check/about-window-$1"
     command 5
     sleep 0.5
+    show_song
+    shoot "$song" "check/song-window-$1"
+    end_song
   }
   XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct every_window dark
   scale=2

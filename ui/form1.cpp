@@ -9,6 +9,7 @@
 #include "hint_line.h"
 #include "menu_keys.h"
 #include "notation_fix_command.h"
+#include "song_window.h"
 #include "start_panel.h"
 #include "window_style.h"
 
@@ -254,6 +255,7 @@ void TForm1::BuildServiceMenu() {
     serviceMenu_->setObjectName("ServiceMenu");
     serviceMenu_->setAccessibleName(serviceMenu_->title().remove('&'));
     AddNotationFixCommand(this);
+    ladovik::song_window::AddCommand(serviceMenu_, this);
     // No tool yet: no empty menu on the bar.
     serviceMenu_->menuAction()->setVisible(!serviceMenu_->isEmpty());
 }
