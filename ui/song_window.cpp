@@ -634,22 +634,21 @@ void AddCommand(QMenu* menu, QWidget* owner) {
     QAction* action = menu->addAction(QStringLiteral("П&есня…"));
     action->setObjectName("SongCommand");
     auto window = std::make_shared<QPointer<SongWindow>>();
-    QObject::connect(action, &QAction::triggered, owner, Application::Guarded([owner, window] {
-                         if (!*window) {
-                             *window = new SongWindow(owner);
-                             // No bigger than the screen has room for, at any scale.
-                             if (const QScreen* screen = owner->screen()) {
-                                 (*window)->resize((*window)->size().boundedTo(
-                                     screen->availableGeometry().size() * 9 / 10));
-                             }
-                             ladovik::window_style::PlaceCentred(*window);
-                         }
-                         SongWindow* shown = *window;
-                         shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
-                         shown->show();
-                         shown->raise();
-                         shown->activateWindow();
-                     }));
+    Application::ConnectGuarded(action, &QAction::triggered, owner, [owner, window] {
+        if (!*window) {
+            *window = new SongWindow(owner);
+            // No bigger than the screen has room for, at any scale.
+            if (const QScreen* screen = owner->screen()) {
+                (*window)->resize((*window)->size().boundedTo(screen->availableGeometry().size() * 9 / 10));
+            }
+            ladovik::window_style::PlaceCentred(*window);
+        }
+        SongWindow* shown = *window;
+        shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+    });
 }
 
 } // namespace ladovik::song_window
