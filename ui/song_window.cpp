@@ -263,18 +263,20 @@ void SongWindow::BuildButtons() {
 }
 
 void SongWindow::BuildLayout() {
+    // Two columns, so the window fits a small screen at scale 2: how far, and how it is written.
     auto* choosers = new QGridLayout;
     choosers->addWidget(shiftMode_, 0, 0);
     choosers->addWidget(shift_, 0, 1, Qt::AlignLeft);
-    choosers->addWidget(keyMode_, 0, 2);
-    choosers->addWidget(targetKey_, 0, 3);
-    choosers->addWidget(capoMode_, 0, 4);
-    choosers->addWidget(capo_, 0, 5, Qt::AlignLeft);
-    choosers->addWidget(notationLabel_, 1, 0);
-    choosers->addWidget(notation_, 1, 1, 1, 3);
-    choosers->addWidget(spellingLabel_, 1, 4);
-    choosers->addWidget(spelling_, 1, 5);
-    choosers->setColumnStretch(6, 1);
+    choosers->addWidget(keyMode_, 1, 0);
+    choosers->addWidget(targetKey_, 1, 1, Qt::AlignLeft);
+    choosers->addWidget(capoMode_, 2, 0);
+    choosers->addWidget(capo_, 2, 1, Qt::AlignLeft);
+    choosers->setColumnMinimumWidth(2, 24);
+    choosers->addWidget(notationLabel_, 0, 3);
+    choosers->addWidget(notation_, 0, 4);
+    choosers->addWidget(spellingLabel_, 1, 3);
+    choosers->addWidget(spelling_, 1, 4);
+    choosers->setColumnStretch(5, 1);
 
     auto* sourceHeader = new QHBoxLayout;
     sourceHeader->addWidget(sourceLabel_);
