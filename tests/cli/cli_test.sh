@@ -162,6 +162,8 @@ $help_hint" -- "$cli" -- Am --key
 $help_hint" -- "$cli" --frobnicate Am
   expect unknown-option-equals 2 '' "ladovik-cli: неизвестный ключ «--frobnicate=1».
 $help_hint" -- "$cli" --frobnicate=1 Am
+  expect ambiguous-option 2 '' "ladovik-cli: ключ «--s» неоднозначен: подходят --save, --song, --shift, --spell.
+$help_hint" -- "$cli" --s Am
   expect unknown-short-option 2 '' "ladovik-cli: неизвестный ключ «-x».
 $help_hint" -- "$cli" -x Am
   expect no-value-taken 2 '' "ladovik-cli: ключ --save пишется без значения: «--sa=yes».
