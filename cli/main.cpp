@@ -174,9 +174,11 @@ void TransposeEachLine(const Options& options, Console& console, LocaleText& tex
             return console.ReportReadError(reader.ErrorNumber());
         }
         const auto where = [number] { return U"строка " + FromAscii(std::to_string(number)) + U": "; };
-        const auto problem = result == LineRead::TooLong
-                                 ? LineProblem::TooLong
-                                 : CoreBytes(line, text, bytes, options, console, where());
+        const auto problem =
+            result == LineRead::TooLong
+                ? LineProblem::TooLong
+                : CoreBytes(line, text, bytes, options, console,
+                            options.fix ? where() : std::u32string()); // only --fix tells where
         if (problem) {
             console.Report(where() + Reason(*problem, text));
             console.Raise(UsageError);

@@ -104,7 +104,7 @@ command 5
 window=$(find_window '^Транспонирование аккордов$')
 sleep 1
 xdotool key space
-xdotool type --delay 30 'Аm, C#m - Ebm7'
+xdotool type --delay 30 'Аm, C#m - Ebm'
 xdotool key ctrl+shift+f
 shoot "$window" main-window-mended
 xdotool key --delay 200 alt+v Up Return

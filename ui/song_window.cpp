@@ -329,30 +329,29 @@ void SongWindow::SetTabOrder() {
 }
 
 void SongWindow::ConnectHandlers() {
-    const auto update = Application::Guarded([this] { Update(); });
-    connect(source_, &QPlainTextEdit::textChanged, this, update);
+    Application::ConnectGuarded(source_, &QPlainTextEdit::textChanged, this, &SongWindow::Update);
     connect(modes_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) {
             Application::Guarded([this] { Update(); })();
         }
     });
     // Setting a value chooses its way of transposing.
-    connect(shift_, &QSpinBox::valueChanged, this, Application::Guarded([this] { Choose(Mode::Shift); }));
-    connect(targetKey_, &QComboBox::currentIndexChanged, this, Application::Guarded([this] {
-                if (!updating_) {
-                    Choose(Mode::Key);
-                }
-            }));
-    connect(capo_, &QSpinBox::valueChanged, this, Application::Guarded([this] { Choose(Mode::Capo); }));
-    connect(notation_, &QComboBox::currentIndexChanged, this, update);
-    connect(spelling_, &QComboBox::currentIndexChanged, this, update);
+    Application::ConnectGuarded(shift_, &QSpinBox::valueChanged, this, [this] { Choose(Mode::Shift); });
+    Application::ConnectGuarded(targetKey_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!updating_) {
+            Choose(Mode::Key);
+        }
+    });
+    Application::ConnectGuarded(capo_, &QSpinBox::valueChanged, this, [this] { Choose(Mode::Capo); });
+    Application::ConnectGuarded(notation_, &QComboBox::currentIndexChanged, this, &SongWindow::Update);
+    Application::ConnectGuarded(spelling_, &QComboBox::currentIndexChanged, this, &SongWindow::Update);
 
-    connect(openButton_, &QPushButton::clicked, this, Application::Guarded([this] { OpenFile(); }));
-    connect(pasteButton_, &QPushButton::clicked, this, Application::Guarded([this] { PasteText(); }));
-    connect(copyButton_, &QPushButton::clicked, this, Application::Guarded([this] { CopyResult(); }));
-    connect(saveButton_, &QPushButton::clicked, this, Application::Guarded([this] { SaveResult(); }));
-    connect(printButton_, &QPushButton::clicked, this, Application::Guarded([this] { PrintResult(); }));
-    connect(pdfButton_, &QPushButton::clicked, this, Application::Guarded([this] { SavePdf(); }));
+    Application::ConnectGuarded(openButton_, &QPushButton::clicked, this, &SongWindow::OpenFile);
+    Application::ConnectGuarded(pasteButton_, &QPushButton::clicked, this, &SongWindow::PasteText);
+    Application::ConnectGuarded(copyButton_, &QPushButton::clicked, this, &SongWindow::CopyResult);
+    Application::ConnectGuarded(saveButton_, &QPushButton::clicked, this, &SongWindow::SaveResult);
+    Application::ConnectGuarded(printButton_, &QPushButton::clicked, this, &SongWindow::PrintResult);
+    Application::ConnectGuarded(pdfButton_, &QPushButton::clicked, this, &SongWindow::SavePdf);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
 
     const auto shortcut = [this](const QKeySequence& keys, QPushButton* button) {
@@ -637,22 +636,21 @@ void AddCommand(QMenu* menu, QWidget* owner) {
     QAction* action = menu->addAction(QStringLiteral("П&есня…"));
     action->setObjectName("SongCommand");
     auto window = std::make_shared<QPointer<SongWindow>>();
-    QObject::connect(action, &QAction::triggered, owner, Application::Guarded([owner, window] {
-                         if (!*window) {
-                             *window = new SongWindow(owner);
-                             // No bigger than the screen has room for, at any scale.
-                             if (const QScreen* screen = owner->screen()) {
-                                 (*window)->resize((*window)->size().boundedTo(
-                                     screen->availableGeometry().size() * 9 / 10));
-                             }
-                             ladovik::window_style::PlaceCentred(*window);
-                         }
-                         SongWindow* shown = *window;
-                         shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
-                         shown->show();
-                         shown->raise();
-                         shown->activateWindow();
-                     }));
+    Application::ConnectGuarded(action, &QAction::triggered, owner, [owner, window] {
+        if (!*window) {
+            *window = new SongWindow(owner);
+            // No bigger than the screen has room for, at any scale.
+            if (const QScreen* screen = owner->screen()) {
+                (*window)->resize((*window)->size().boundedTo(screen->availableGeometry().size() * 9 / 10));
+            }
+            ladovik::window_style::PlaceCentred(*window);
+        }
+        SongWindow* shown = *window;
+        shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+    });
 }
 
 } // namespace ladovik::song_window

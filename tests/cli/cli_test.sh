@@ -70,6 +70,7 @@ save_into_full_fifo() (
   (exec 4<&-; sleep 60; kill "$pid") >/dev/null 2>&1 &
   local watchdog=$!
   if [[ -n $leaves ]]; then
+    # A descriptor that closes while find reads the folder is no failure of the save.
     for _ in $(seq 1000); do
       [[ $(readlink "/proc/$pid/exe") == "$cli" ]] && find "/proc/$pid/fd" -lname '*/Resul.txt' 2>/dev/null | grep -q . && break
       sleep 0.01
