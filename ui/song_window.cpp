@@ -4,11 +4,13 @@
 #include "song_window.h"
 
 #include "application.h"
+#include "menu_keys.h"
 #include "song_file.h"
 #include "window_style.h"
 
 #include "chordpro.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
 #include <QButtonGroup>
@@ -41,6 +43,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace music = ladovik::music;
@@ -147,7 +150,35 @@ SongWindow::SongWindow(QWidget* parent) : QWidget(parent) {
     BuildLayout();
     SetTabOrder();
     ConnectHandlers();
+    AddLatinAccessKeys();
     Update();
+}
+
+// Each Cyrillic access key works in a Latin layout too, by the key it lies on, as in the main window's menus.
+void SongWindow::AddLatinAccessKeys() {
+    const auto accessKey = [](const QString& text) {
+        const qsizetype amp = text.indexOf(u'&');
+        return amp >= 0 && amp + 1 < text.size() ? ladovik::menu_keys::LatinOnSameKey(text[amp + 1])
+                                                 : QChar();
+    };
+    const auto add = [this](QChar latin, const std::function<void()>& act) {
+        if (latin.isNull()) {
+            return;
+        }
+        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + latin), this);
+        Application::ConnectGuarded(shortcut, &QShortcut::activated, this, act);
+    };
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        add(accessKey(button->text()), [button] {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->animateClick();
+        });
+    }
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (QWidget* buddy = label->buddy()) {
+            add(accessKey(label->text()), [buddy] { buddy->setFocus(Qt::ShortcutFocusReason); });
+        }
+    }
 }
 
 void SongWindow::BuildWindow() {
@@ -255,7 +286,7 @@ void SongWindow::BuildButtons() {
     printButton_ =
         MakeButton(this, "PrintButton", QStringLiteral("&Печать…"), QStringLiteral("Напечатать результат"));
     printButton_->setToolTip(QStringLiteral("Ctrl+P"));
-    pdfButton_ = MakeButton(this, "PdfButton", QStringLiteral("Сохранить P&DF…"),
+    pdfButton_ = MakeButton(this, "PdfButton", QStringLiteral("Сохран&ить PDF…"),
                             QStringLiteral("Сохранить результат в PDF"));
     closeButton_ =
         MakeButton(this, "CloseButton", QStringLiteral("Закр&ыть"), QStringLiteral("Закрыть окно"));
