@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -84,6 +85,27 @@ protected:
                                                                   : QValidator::Invalid;
     }
 };
+
+// The sheet's text box, which takes no more by a paste or a drop than a song file may hold.
+class SheetEdit : public QPlainTextEdit {
+public:
+    SheetEdit(QWidget* parent, std::function<void()> refused)
+        : QPlainTextEdit(parent), refused_(std::move(refused)) {}
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source->hasText() && source->text().size() > ladovik::song_file::MaxBytes) {
+            refused_();
+            return;
+        }
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+
+private:
+    std::function<void()> refused_;
+};
+
+const char* const TooLongToPaste = "Текст больше 1 МиБ: это не текст песни. Он не вставлен.";
 
 QFont SheetFont() {
     return ladovik::window_style::FixedPitchFont();
@@ -191,7 +213,7 @@ void SongWindow::BuildWindow() {
 }
 
 void SongWindow::BuildSource() {
-    source_ = new QPlainTextEdit(this);
+    source_ = new SheetEdit(this, [this] { Fail(QString::fromUtf8(TooLongToPaste)); });
     source_->setObjectName("Source");
     source_->setFont(SheetFont());
     source_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -581,6 +603,9 @@ void SongWindow::PasteText() {
     QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty()) {
         return;
+    }
+    if (text.size() > ladovik::song_file::MaxBytes) {
+        return Fail(QString::fromUtf8(TooLongToPaste));
     }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     source_->setPlainText(text);

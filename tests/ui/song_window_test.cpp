@@ -370,6 +370,21 @@ private slots:
         QCOMPARE(Find<QPlainTextEdit>("Source")->toPlainText(), QStringLiteral("Am\n"));
     }
 
+    void refusesAPasteTooBig() {
+        Paste(QStringLiteral("Am\n"));
+        QGuiApplication::clipboard()->setText(QString(ladovik::song_file::MaxBytes + 1, u'A'));
+        ModalCatcher catcher;
+        Click("PasteButton");
+        auto* source = Find<QPlainTextEdit>("Source");
+        source->setFocus();
+        QTest::keySequence(source, QKeySequence::Paste);
+        QCOMPARE(catcher.Boxes().size(), std::size_t{2});
+        for (const ModalCatcher::Box& box : catcher.Boxes()) {
+            QCOMPARE(box.text, QStringLiteral("Текст больше 1 МиБ: это не текст песни. Он не вставлен."));
+        }
+        QCOMPARE(source->toPlainText(), QStringLiteral("Am\n"));
+    }
+
     void savesAPdf() {
         Paste(SheetText("russian.txt"));
         AnswerFileDialog("PdfDialog", Path("song.pdf"));
