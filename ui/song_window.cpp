@@ -4,11 +4,13 @@
 #include "song_window.h"
 
 #include "application.h"
+#include "menu_keys.h"
 #include "song_file.h"
 #include "window_style.h"
 
 #include "chordpro.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
 #include <QButtonGroup>
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -41,6 +44,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace music = ladovik::music;
@@ -81,6 +85,27 @@ protected:
                                                                   : QValidator::Invalid;
     }
 };
+
+// The sheet's text box, which takes no more by a paste or a drop than a song file may hold.
+class SheetEdit : public QPlainTextEdit {
+public:
+    SheetEdit(QWidget* parent, std::function<void()> refused)
+        : QPlainTextEdit(parent), refused_(std::move(refused)) {}
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source->hasText() && source->text().size() > ladovik::song_file::MaxBytes) {
+            refused_();
+            return;
+        }
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+
+private:
+    std::function<void()> refused_;
+};
+
+const char* const TooLongToPaste = "Текст больше 1 МиБ: это не текст песни. Он не вставлен.";
 
 QFont SheetFont() {
     return ladovik::window_style::FixedPitchFont();
@@ -147,7 +172,35 @@ SongWindow::SongWindow(QWidget* parent) : QWidget(parent) {
     BuildLayout();
     SetTabOrder();
     ConnectHandlers();
+    AddLatinAccessKeys();
     Update();
+}
+
+// Each Cyrillic access key works in a Latin layout too, by the key it lies on, as in the main window's menus.
+void SongWindow::AddLatinAccessKeys() {
+    const auto accessKey = [](const QString& text) {
+        const qsizetype amp = text.indexOf(u'&');
+        return amp >= 0 && amp + 1 < text.size() ? ladovik::menu_keys::LatinOnSameKey(text[amp + 1])
+                                                 : QChar();
+    };
+    const auto add = [this](QChar latin, const std::function<void()>& act) {
+        if (latin.isNull()) {
+            return;
+        }
+        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + latin), this);
+        Application::ConnectGuarded(shortcut, &QShortcut::activated, this, act);
+    };
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        add(accessKey(button->text()), [button] {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->animateClick();
+        });
+    }
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (QWidget* buddy = label->buddy()) {
+            add(accessKey(label->text()), [buddy] { buddy->setFocus(Qt::ShortcutFocusReason); });
+        }
+    }
 }
 
 void SongWindow::BuildWindow() {
@@ -160,7 +213,7 @@ void SongWindow::BuildWindow() {
 }
 
 void SongWindow::BuildSource() {
-    source_ = new QPlainTextEdit(this);
+    source_ = new SheetEdit(this, [this] { Fail(QString::fromUtf8(TooLongToPaste)); });
     source_->setObjectName("Source");
     source_->setFont(SheetFont());
     source_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -255,7 +308,7 @@ void SongWindow::BuildButtons() {
     printButton_ =
         MakeButton(this, "PrintButton", QStringLiteral("&Печать…"), QStringLiteral("Напечатать результат"));
     printButton_->setToolTip(QStringLiteral("Ctrl+P"));
-    pdfButton_ = MakeButton(this, "PdfButton", QStringLiteral("Сохранить P&DF…"),
+    pdfButton_ = MakeButton(this, "PdfButton", QStringLiteral("Сохран&ить PDF…"),
                             QStringLiteral("Сохранить результат в PDF"));
     closeButton_ =
         MakeButton(this, "CloseButton", QStringLiteral("Закр&ыть"), QStringLiteral("Закрыть окно"));
@@ -550,6 +603,9 @@ void SongWindow::PasteText() {
     QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty()) {
         return;
+    }
+    if (text.size() > ladovik::song_file::MaxBytes) {
+        return Fail(QString::fromUtf8(TooLongToPaste));
     }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     source_->setPlainText(text);

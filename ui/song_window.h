@@ -54,6 +54,7 @@ private:
     void BuildLayout();
     void SetTabOrder();
     void ConnectHandlers();
+    void AddLatinAccessKeys();
 
     void Choose(Mode mode);
     void Update();

@@ -456,7 +456,7 @@ $help_hint" -- "$cli" --spell flat --notation english Am
   expect shift-and-to 2 '' "ladovik-cli: --shift и --to вместе не работают: сдвиг задаётся чем-то одним.
 $help_hint" -- "$cli" --song --shift 1 --to C
   local other
-  for other in --save --each-line '--key A'; do
+  for other in --save --each-line '--key A' --fix; do
     # shellcheck disable=SC2086
     expect "song-and-$other" 2 '' "ladovik-cli: --song и ${other% *} вместе не работают.
 $help_hint" -- "$cli" --song $other

@@ -8,6 +8,7 @@
 #include "window_test_support.h"
 
 #include "form1.h"
+#include "menu_keys.h"
 #include "song_file.h"
 #include "song_window.h"
 
@@ -369,6 +370,21 @@ private slots:
         QCOMPARE(Find<QPlainTextEdit>("Source")->toPlainText(), QStringLiteral("Am\n"));
     }
 
+    void refusesAPasteTooBig() {
+        Paste(QStringLiteral("Am\n"));
+        QGuiApplication::clipboard()->setText(QString(ladovik::song_file::MaxBytes + 1, u'A'));
+        ModalCatcher catcher;
+        Click("PasteButton");
+        auto* source = Find<QPlainTextEdit>("Source");
+        source->setFocus();
+        QTest::keySequence(source, QKeySequence::Paste);
+        QCOMPARE(catcher.Boxes().size(), std::size_t{2});
+        for (const ModalCatcher::Box& box : catcher.Boxes()) {
+            QCOMPARE(box.text, QStringLiteral("Текст больше 1 МиБ: это не текст песни. Он не вставлен."));
+        }
+        QCOMPARE(source->toPlainText(), QStringLiteral("Am\n"));
+    }
+
     void savesAPdf() {
         Paste(SheetText("russian.txt"));
         AnswerFileDialog("PdfDialog", Path("song.pdf"));
@@ -380,12 +396,16 @@ private slots:
 
     void reachableByKeyboardAndScreenReader() {
         QSet<QChar> accessKeys;
+        QSet<QChar> latinKeys;
         for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
             const QString text = button->text();
             const qsizetype amp = text.indexOf(u'&');
             QVERIFY2(amp >= 0, qPrintable(text));
             QVERIFY2(!accessKeys.contains(text[amp + 1].toLower()), qPrintable(text));
             accessKeys.insert(text[amp + 1].toLower());
+            const QChar latin = ladovik::menu_keys::LatinOnSameKey(text[amp + 1]);
+            QVERIFY2(latin.isNull() || !latinKeys.contains(latin), qPrintable(text));
+            latinKeys.insert(latin);
             QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(text));
         }
         for (QLabel* label : window_->findChildren<QLabel*>()) {
@@ -394,10 +414,18 @@ private slots:
             }
             QVERIFY2(label->buddy(), qPrintable(label->text()));
             const QString text = label->text();
-            QVERIFY(!accessKeys.contains(text[text.indexOf(u'&') + 1].toLower()));
-            accessKeys.insert(text[text.indexOf(u'&') + 1].toLower());
+            const QChar key = text[text.indexOf(u'&') + 1];
+            QVERIFY(!accessKeys.contains(key.toLower()));
+            accessKeys.insert(key.toLower());
+            QVERIFY(!latinKeys.contains(ladovik::menu_keys::LatinOnSameKey(key)));
+            latinKeys.insert(ladovik::menu_keys::LatinOnSameKey(key));
             QVERIFY(!label->buddy()->accessibleName().isEmpty());
         }
+        // Each works in a Latin layout too, by the key it lies on: Alt+Y is Alt+Н, "В тональность".
+        QTest::keyClick(window_, Qt::Key_Y, Qt::AltModifier);
+        QTRY_VERIFY(Find<QRadioButton>("KeyMode")->isChecked());
+        QTest::keyClick(window_, Qt::Key_N, Qt::AltModifier); // Т: "Текст песни"
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Source"));
         for (const char* name : {"Shift", "TargetKey", "Capo", "Source", "Result"}) {
             QVERIFY2(!Find<QWidget>(name)->accessibleName().isEmpty(), name);
         }
