@@ -10,6 +10,7 @@
 #include "locale_text.h"
 #include "mend.h"
 #include "options.h"
+#include "song.h"
 #include "usage.h"
 
 #include "capo.h"
@@ -195,9 +196,11 @@ void TransposeEachLine(const Options& options, Console& console, LocaleText& tex
             return console.ReportReadError(reader.ErrorNumber());
         }
         const auto where = [number] { return U"строка " + FromAscii(std::to_string(number)) + U": "; };
-        const auto problem = result == LineRead::TooLong
-                                 ? LineProblem::TooLong
-                                 : CoreBytes(line, text, bytes, options, console, where());
+        const auto problem =
+            result == LineRead::TooLong
+                ? LineProblem::TooLong
+                : CoreBytes(line, text, bytes, options, console,
+                            options.fix ? where() : std::u32string()); // only --fix tells where
         if (problem) {
             console.Report(where() + Reason(*problem, text));
             console.Raise(UsageError);
@@ -243,7 +246,9 @@ int Run(int argc, char* argv[]) {
         console.Print(VersionText());
         break;
     case Options::Action::Transpose:
-        if (options.eachLine) {
+        if (options.song) {
+            TransposeSong(options, console, text);
+        } else if (options.eachLine) {
             TransposeEachLine(options, console, text);
         } else {
             TransposeOneLine(options, console, text);

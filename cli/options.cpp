@@ -11,6 +11,7 @@
 #include <getopt.h>
 
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -43,6 +44,70 @@ Problem TakeKey(Options& options, const char* note, LocaleText& text) {
     return std::nullopt;
 }
 
+Problem TakeShift(Options& options, const char* number, LocaleText& text) {
+    options.songOnly = options.songOnly ? options.songOnly : "--shift";
+    const std::u32string range = U"нужно целое число полутонов от -11 до 11.";
+    if (number == nullptr) {
+        return U"после --shift " + range;
+    }
+    std::string_view digits = number;
+    const bool plus = digits.starts_with('+');
+    if (plus) {
+        digits.remove_prefix(1);
+    }
+    int shift = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), shift);
+    if (digits.empty() || (plus && digits.starts_with('-')) || error != std::errc() ||
+        end != digits.data() + digits.size() || shift < -11 || shift > 11) {
+        return U"неверный сдвиг " + QuoteArgument(number, text) + U": " + range;
+    }
+    options.shift = shift;
+    return std::nullopt;
+}
+
+Problem TakeTo(Options& options, const char* key, LocaleText&) {
+    options.songOnly = options.songOnly ? options.songOnly : "--to";
+    if (key == nullptr) {
+        return U"после --to нужна тональность, например Am или C#.";
+    }
+    options.toText = key;
+    return std::nullopt;
+}
+
+Problem TakeNotation(Options& options, const char* name, LocaleText& text) {
+    options.songOnly = options.songOnly ? options.songOnly : "--notation";
+    const std::u32string names = U"нужно german (H и B, как в программе) или english (B и Bb).";
+    if (name == nullptr) {
+        return U"после --notation " + names;
+    }
+    if (std::strcmp(name, "german") == 0) {
+        options.spelling.notation = music::Notation::German;
+    } else if (std::strcmp(name, "english") == 0) {
+        options.spelling.notation = music::Notation::English;
+    } else {
+        return U"неизвестная запись " + QuoteArgument(name, text) + U": " + names;
+    }
+    return std::nullopt;
+}
+
+Problem TakeSpell(Options& options, const char* name, LocaleText& text) {
+    options.songOnly = options.songOnly ? options.songOnly : "--spell";
+    const std::u32string names = U"нужно sharp (диезы), flat (бемоли) или auto (как в тональности).";
+    if (name == nullptr) {
+        return U"после --spell " + names;
+    }
+    if (std::strcmp(name, "sharp") == 0) {
+        options.spelling.accidentals = music::Accidentals::Sharp;
+    } else if (std::strcmp(name, "flat") == 0) {
+        options.spelling.accidentals = music::Accidentals::Flat;
+    } else if (std::strcmp(name, "auto") == 0) {
+        options.spelling.accidentals = music::Accidentals::Auto;
+    } else {
+        return U"неизвестное написание " + QuoteArgument(name, text) + U": " + names;
+    }
+    return std::nullopt;
+}
+
 // "0" to "11", digits only.
 std::optional<int> CapoFret(std::string_view typed) {
     if (typed.empty() || typed.size() > 2 ||
@@ -60,6 +125,35 @@ Problem TakeCapo(Options& options, const char* fret, LocaleText& text) {
         options.capo->fret = CapoFret(fret);
         if (!options.capo->fret) {
             return U"нет лада " + QuoteArgument(fret, text) + U"; после --capo= нужен лад от 0 до 11.";
+        }
+    }
+    return std::nullopt;
+}
+
+// What --song does not go with, after the options are read.
+Problem CheckSong(Options& options, LocaleText& text) {
+    if (!options.song) {
+        if (options.songOnly) {
+            return U"ключ " + FromAscii(options.songOnly) + U" работает только вместе с --song.";
+        }
+        return std::nullopt;
+    }
+    for (const auto& [given, name] :
+         {std::pair{options.save, U"--save"}, std::pair{options.eachLine, U"--each-line"},
+          std::pair{options.key.has_value(), U"--key"}, std::pair{options.fix, U"--fix"},
+          std::pair{options.capo.has_value(), U"--capo"}}) {
+        if (given) {
+            return std::u32string(U"--song и ") + name + U" вместе не работают.";
+        }
+    }
+    if (options.toText) {
+        if (options.shift != 0) {
+            return U"--shift и --to вместе не работают: сдвиг задаётся чем-то одним.";
+        }
+        options.to = music::ReadKey(*options.toText, options.spelling.notation);
+        if (!options.to) {
+            return U"нет тональности " + QuoteArgument(*options.toText, text) +
+                   U"; после --to нужна тональность, например Am или C#.";
         }
     }
     return std::nullopt;
@@ -102,6 +196,15 @@ constexpr std::array OptionTable{
                   o.fix = true;
                   return std::nullopt;
               }},
+    OptionRow{"song", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  o.song = true;
+                  return std::nullopt;
+              }},
+    OptionRow{"shift", required_argument, TakeShift},
+    OptionRow{"to", required_argument, TakeTo},
+    OptionRow{"notation", required_argument, TakeNotation},
+    OptionRow{"spell", required_argument, TakeSpell},
     OptionRow{"capo", optional_argument, TakeCapo},
 };
 
@@ -192,6 +295,9 @@ std::variant<Options, std::u32string> ParseOptions(int argc, char* argv[], Local
         }
     }
     for (int i = optind; i < argc; ++i) {
+        if (options.line && options.song) {
+            return U"лишний аргумент " + QuoteArgument(argv[i], text) + U": с --song читается один файл.";
+        }
         if (options.line && options.capo && !options.capo->fret && CapoFret(*options.line)) {
             return U"лишний аргумент " + QuoteArgument(argv[i], text) +
                    U": лад пишется через знак равенства, --capo=" + FromAscii(*options.line) + U".";
@@ -201,6 +307,9 @@ std::variant<Options, std::u32string> ParseOptions(int argc, char* argv[], Local
                    U": список аккордов пишется одним словом.";
         }
         options.line = std::string(argv[i]);
+    }
+    if (Problem problem = CheckSong(options, text)) {
+        return *problem;
     }
     if (options.eachLine && options.line) {
         return U"лишний аргумент " + QuoteArgument(*options.line, text) +

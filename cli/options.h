@@ -5,6 +5,8 @@
 
 #include "locale_text.h"
 
+#include "chord_symbol.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -26,6 +28,15 @@ struct Options {
     };
     std::optional<Capo> capo;
     std::optional<std::string> line; // as given, in the locale's charset
+
+    // --song: a whole sheet from standard input or `line`, its file's name.
+    bool song = false;
+    int shift = 0;
+    std::optional<music::Key> to; // a key to move the song's key to, instead of a shift
+    music::Spelling spelling;     // also how the sheet's own chords are read
+    // The first option given that only --song takes, such as "--shift", for the message.
+    const char* songOnly = nullptr;
+    std::optional<std::string> toText; // --to as typed, read once the notation is known
 };
 
 // The options through getopt_long, as GNU tools take them (abbreviations,

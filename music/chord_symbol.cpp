@@ -242,8 +242,10 @@ std::optional<ChordSymbol> ReadChord(std::string_view text, Notation notation) {
         suffix = rest.substr(0, slash);
         break;
     }
-    // The program's own minor sharp, "Cm#", is C sharp minor.
-    if (!root->accidental && (suffix == "m#" || suffix == "m\u266F")) {
+    // The program's own minor sharps, Cm# Dm# Fm# Gm#: "Cm#" is C sharp minor. The other letters have no
+    // such chord there (A sharp is its B), so "Hm#" stays unread.
+    const bool programSharp = std::string_view("CDFG").find(text[0]) != std::string_view::npos;
+    if (programSharp && !root->accidental && (suffix == "m#" || suffix == "m\u266F")) {
         return ReadWithBass(MovePitch(root->pitch, 1), "m", bass);
     }
     return ReadWithBass(root->pitch, suffix, bass);

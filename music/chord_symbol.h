@@ -14,7 +14,7 @@
 // (the default) B is B flat and H is B natural; "Bb" also means B flat, as
 // written by those who learned the English names, and "B#" is refused. In
 // English notation B is B natural and H is read as B natural too. The program's
-// own "Cm#" is read as C sharp minor (its suffix is "m"), and written "C#m".
+// own "Cm#" (and Dm#, Fm#, Gm#) is read as C sharp minor (its suffix is "m"), and written "C#m".
 // What cannot be read is refused (std::nullopt), never guessed.
 
 #include "key.h"

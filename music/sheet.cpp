@@ -12,35 +12,6 @@ namespace ladovik::music {
 namespace {
 
 constexpr std::string_view Blanks = " \t";
-constexpr std::size_t TabWidth = 8;
-
-struct Word {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-};
-
-std::vector<Word> Words(std::string_view line) {
-    std::vector<Word> words;
-    std::size_t pos = line.find_first_not_of(Blanks);
-    while (pos != std::string_view::npos) {
-        const std::size_t end = std::min(line.find_first_of(Blanks, pos), line.size());
-        words.push_back({pos, end});
-        pos = line.find_first_not_of(Blanks, end);
-    }
-    return words;
-}
-
-// The column after text that starts at column, in characters, a tab going to the next stop.
-std::size_t Advance(std::size_t column, std::string_view text) {
-    for (const char c : text) {
-        if (c == '\t') {
-            column = (column / TabWidth + 1) * TabWidth;
-        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    return column;
-}
 
 std::string_view Trim(std::string_view text) {
     const std::size_t begin = text.find_first_not_of(Blanks);
@@ -61,10 +32,10 @@ std::string Lower(std::string_view text) {
 }
 
 bool EndsTab(std::string_view line) {
-    const std::string_view trimmed = Trim(line);
-    if (trimmed.size() < 2 || trimmed.front() != '{' || trimmed.back() != '}') {
+    if (!IsDirective(line)) {
         return false;
     }
+    const std::string_view trimmed = Trim(line);
     const std::string name = Lower(Trim(trimmed.substr(1, trimmed.size() - 2)));
     return name == "end_of_tab" || name == "eot";
 }
@@ -83,9 +54,9 @@ std::optional<Key> SheetTransposer::SongKey() const {
 
 std::optional<std::string> SheetTransposer::Chord(std::string_view word) {
     // A chord in parentheses, as sheets mark one that may be left out: "(Am)".
-    if (word.size() > 2 && word.front() == '(' && word.back() == ')') {
-        if (auto inner = Chord(word.substr(1, word.size() - 2))) {
-            return "(" + *inner + ")";
+    if (const std::string_view inner = WithoutParentheses(word); inner.size() != word.size()) {
+        if (auto chord = Chord(inner)) {
+            return "(" + *chord + ")";
         }
         return std::nullopt;
     }
@@ -105,41 +76,9 @@ SheetLine SheetTransposer::Line(std::string_view line) {
     if (auto directive = Directive(line)) {
         return *directive;
     }
-    const std::vector<Word> words = Words(line);
-    // A chord line: every word a chord or a bar sign, maybe after a label that ends in ":".
-    // A word meant as a chord but unreadable is allowed while the real chords outnumber such words,
-    // so that "A Bad Day" stays a line of lyrics.
-    const auto isChordLine = [&](std::size_t first) {
-        std::size_t chords = 0;
-        std::size_t unreadable = 0;
-        for (std::size_t i = first; i < words.size(); ++i) {
-            const std::string_view word = line.substr(words[i].begin, words[i].end - words[i].begin);
-            std::string_view inner = word;
-            if (inner.size() > 2 && inner.front() == '(' && inner.back() == ')') {
-                inner = inner.substr(1, inner.size() - 2);
-            }
-            if (ReadChord(inner, options_.reading)) {
-                ++chords;
-            } else if (LooksLikeChord(word)) {
-                ++unreadable;
-            } else if (!IsBarSign(word)) {
-                return false;
-            }
-        }
-        return chords > unreadable;
-    };
-    if (!words.empty()) {
-        if (isChordLine(0)) {
-            return ChordLine(line, 0);
-        }
-        for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-            if (line[words[i].end - 1] == ':') {
-                if (isChordLine(i + 1)) {
-                    return ChordLine(line, i + 1);
-                }
-                break;
-            }
-        }
+    const std::vector<SheetWord> words = SplitWords(line);
+    if (const auto first = ChordLineStart(line, words, options_.reading)) {
+        return ChordLine(line, words, *first);
     }
     if (line.find('[') != std::string_view::npos) {
         return InlineChords(line);
@@ -147,22 +86,22 @@ SheetLine SheetTransposer::Line(std::string_view line) {
     return {std::string(line), {}, {}};
 }
 
-SheetLine SheetTransposer::ChordLine(std::string_view line, std::size_t firstWord) {
-    const std::vector<Word> words = Words(line);
+SheetLine SheetTransposer::ChordLine(std::string_view line, const std::vector<SheetWord>& words,
+                                     std::size_t firstWord) {
     SheetLine result;
     std::string& out = result.text;
     // What comes before the first chord (blanks, a label) stays as it is.
     out.assign(line.substr(0, words[firstWord].begin));
-    std::size_t column = Advance(0, out);
+    std::size_t column = AdvanceColumn(0, out);
     std::size_t original = column; // where the word stood in the line as given
     for (std::size_t i = firstWord; i < words.size(); ++i) {
         if (i > firstWord) {
             const std::string_view gap = line.substr(words[i - 1].end, words[i].begin - words[i - 1].end);
-            original = Advance(original, gap);
+            original = AdvanceColumn(original, gap);
             if (gap.find('\t') != std::string_view::npos) {
                 // A tab finds its own stop; the gap stays as written.
                 out += gap;
-                column = Advance(column, gap);
+                column = AdvanceColumn(column, gap);
             } else {
                 const std::size_t spaces = original > column ? original - column : 1;
                 out.append(spaces, ' ');
@@ -170,7 +109,7 @@ SheetLine SheetTransposer::ChordLine(std::string_view line, std::size_t firstWor
             }
         }
         const std::string_view word = line.substr(words[i].begin, words[i].end - words[i].begin);
-        original = Advance(original, word);
+        original = AdvanceColumn(original, word);
         const auto chord = Chord(word);
         if (chord) {
             result.chords.push_back({out.size(), chord->size()});
@@ -179,7 +118,7 @@ SheetLine SheetTransposer::ChordLine(std::string_view line, std::size_t firstWor
         }
         const std::string_view written = chord ? std::string_view(*chord) : word;
         out += written;
-        column = Advance(column, written);
+        column = AdvanceColumn(column, written);
     }
     out += line.substr(words.back().end);
     return result;
@@ -215,10 +154,10 @@ SheetLine SheetTransposer::InlineChords(std::string_view line) {
 }
 
 std::optional<SheetLine> SheetTransposer::Directive(std::string_view line) {
-    const std::string_view trimmed = Trim(line);
-    if (trimmed.size() < 2 || trimmed.front() != '{' || trimmed.back() != '}') {
+    if (!IsDirective(line)) {
         return std::nullopt;
     }
+    const std::string_view trimmed = Trim(line);
     const std::string_view inner = trimmed.substr(1, trimmed.size() - 2);
     const std::size_t colon = inner.find(':');
     const std::string name = Lower(Trim(inner.substr(0, colon)));

@@ -19,6 +19,7 @@
 
 #include "chord_symbol.h"
 #include "key_guess.h"
+#include "sheet_words.h"
 
 #include <cstddef>
 #include <optional>
@@ -63,7 +64,7 @@ public:
     std::optional<int> Capo() const { return capo_; } // as the sheet had it
 
 private:
-    SheetLine ChordLine(std::string_view line, std::size_t firstWord);
+    SheetLine ChordLine(std::string_view line, const std::vector<SheetWord>& words, std::size_t firstWord);
     SheetLine InlineChords(std::string_view line);
     std::optional<SheetLine> Directive(std::string_view line);
     // The chord written out, or std::nullopt for a word that is none.

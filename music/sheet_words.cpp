@@ -3,6 +3,7 @@
 
 #include "sheet_words.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace ladovik::music {
@@ -96,6 +97,77 @@ bool LooksLikeChord(std::string_view word) {
         return false;
     }
     return true;
+}
+
+std::vector<SheetWord> SplitWords(std::string_view line) {
+    constexpr std::string_view Blanks = " \t";
+    std::vector<SheetWord> words;
+    std::size_t pos = line.find_first_not_of(Blanks);
+    while (pos != std::string_view::npos) {
+        const std::size_t end = std::min(line.find_first_of(Blanks, pos), line.size());
+        words.push_back({pos, end});
+        pos = line.find_first_not_of(Blanks, end);
+    }
+    return words;
+}
+
+std::size_t AdvanceColumn(std::size_t column, std::string_view text) {
+    constexpr std::size_t TabWidth = 8;
+    for (const char c : text) {
+        if (c == '\t') {
+            column = (column / TabWidth + 1) * TabWidth;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return column;
+}
+
+std::string_view WithoutParentheses(std::string_view word) {
+    if (word.size() > 2 && word.front() == '(' && word.back() == ')') {
+        return word.substr(1, word.size() - 2);
+    }
+    return word;
+}
+
+std::optional<std::size_t> ChordLineStart(std::string_view line, const std::vector<SheetWord>& words,
+                                          Notation reading) {
+    const auto chordsFrom = [&](std::size_t first) {
+        std::size_t chords = 0;
+        std::size_t unreadable = 0;
+        for (std::size_t i = first; i < words.size(); ++i) {
+            const std::string_view word = line.substr(words[i].begin, words[i].end - words[i].begin);
+            if (ReadChord(WithoutParentheses(word), reading)) {
+                ++chords;
+            } else if (LooksLikeChord(word)) {
+                ++unreadable;
+            } else if (!IsBarSign(word)) {
+                return false;
+            }
+        }
+        return chords > unreadable;
+    };
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    if (chordsFrom(0)) {
+        return 0;
+    }
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (line[words[i].end - 1] == ':') {
+            if (chordsFrom(i + 1)) {
+                return i + 1;
+            }
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsDirective(std::string_view line) {
+    const std::size_t begin = line.find_first_not_of(" \t");
+    const std::size_t end = line.find_last_not_of(" \t");
+    return begin != std::string_view::npos && end > begin && line[begin] == '{' && line[end] == '}';
 }
 
 } // namespace ladovik::music

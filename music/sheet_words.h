@@ -3,7 +3,12 @@
 
 #pragma once
 
+#include "chord_symbol.h"
+
+#include <cstddef>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace ladovik::music {
 
@@ -16,5 +21,29 @@ bool IsBarSign(std::string_view word);
 // holds nothing but what chord names are made of ("Hm7x", "Cmaj8"), but is no
 // word of letters ("Chorus", "Bridge", "Da" is taken as a chord, "Dad" too).
 bool LooksLikeChord(std::string_view word);
+
+// A word of a line, between blanks (spaces and tabs), in bytes.
+struct SheetWord {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+std::vector<SheetWord> SplitWords(std::string_view line);
+
+// The column after `text` that starts at `column`, in characters (UTF-8), a tab going to the next
+// stop of eight.
+std::size_t AdvanceColumn(std::size_t column, std::string_view text);
+
+// Where the chords of a chord line begin: 0, or the word after a label that ends in ":"
+// ("Вступление: Am Dm"); std::nullopt for a line that is no chord line. Every word from there on is
+// a chord (maybe in parentheses) or a bar sign; words meant as chords but unreadable are allowed
+// while the real chords outnumber them, so that "A Bad Day" stays a line of lyrics.
+std::optional<std::size_t> ChordLineStart(std::string_view line, const std::vector<SheetWord>& words,
+                                          Notation reading);
+
+// A chord in parentheses, "(Am)", without them; any other word as it is.
+std::string_view WithoutParentheses(std::string_view word);
+
+// A ChordPro directive, "{…}", alone on its line.
+bool IsDirective(std::string_view line);
 
 } // namespace ladovik::music

@@ -61,7 +61,7 @@ fi
 work=
 cleanup() {
   [[ -n $work ]] || return 0
-  for mount in "$work/dev/shm" "$work/proc"; do
+  for mount in "$work/dev/pts" "$work/dev/shm" "$work/proc"; do
     if mountpoint -q "$mount"; then "${sudo[@]}" umount "$mount"; fi
   done
   "${sudo[@]}" rm -rf --one-file-system "$work"
@@ -75,6 +75,9 @@ fresh_root() {
   "${sudo[@]}" mount -t proc proc "$work/proc"
   "${sudo[@]}" mkdir -p "$work/dev/shm"
   "${sudo[@]}" mount -t tmpfs shm "$work/dev/shm"
+  # Pseudo-terminals, as a build machine has them: the zsh completion test types into one.
+  "${sudo[@]}" mkdir -p "$work/dev/pts"
+  "${sudo[@]}" mount --bind /dev/pts "$work/dev/pts"
   "${sudo[@]}" cp /etc/resolv.conf "$work/etc/resolv.conf"
   in_root apt-get update -q
 }

@@ -5,7 +5,8 @@
 # manager: every picture the README shows (the main window with the rows of
 # Am/Dm/C/Gm#/D#, the help and the about window, the capo window and a printed
 # page, saved through "Сохранить PDF…", the main, the about and the capo window
-# on a dark palette, and a line mended by "Исправить запись").
+# on a dark palette, a line mended by "Исправить запись", and the song window
+# with a sheet moved up two semitones, on the light and the dark palette).
 # Usage: scripts/screenshots.sh [LADOVIK] [OUT_DIR]   (defaults: build/default/ui/ladovik, docs)
 #   LADOVIK_DISPLAY=:N  runs Xvfb on display N instead of the first free one
 # With LADOVIK_CHECK_SHOTS=1 it also takes every window on the dark palette and
@@ -21,6 +22,7 @@ ensure_packages xvfb xauth xdotool openbox imagemagick qt6ct poppler-utils
 
 program=$(realpath "${1:-build/default/ui/ladovik}")
 out=$(realpath -m "${2:-docs}")
+sheet=$(realpath tests/music/sheets/russian.txt)
 mkdir -p "$out"
 
 if [[ -z ${LADOVIK_IN_XVFB:-} ]]; then
@@ -131,11 +133,40 @@ command 5
 window=$(find_window '^Транспонирование аккордов$')
 sleep 1
 xdotool key space
-xdotool type --delay 30 'Аm, C#m - Ebm7'
+xdotool type --delay 30 'Аm, C#m - Ebm'
 xdotool key ctrl+shift+f
 shoot "$window" main-window-mended
 xdotool key --delay 200 alt+v Up Return
 sleep 0.5
+
+# The song window ("Сервис" → "Песня…") with a sheet opened and moved up two
+# semitones; the program is ended by its process, so the next start finds its own windows.
+show_song() {
+  "$program" >/dev/null 2>&1 &
+  pid=$!
+  window=$(find_window '^Транспонирование аккордов$')
+  sleep 1
+  xdotool windowactivate --sync "$window"
+  xdotool key --delay 150 alt+Cyrillic_es Cyrillic_ie
+  song=$(find_window '^Песня$')
+  xdotool windowactivate --sync "$song"
+  xdotool key ctrl+o
+  sleep 1
+  xdotool type --delay 20 "$sheet"
+  xdotool key Return
+  sleep 0.5
+  xdotool key --delay 100 alt+Cyrillic_es Tab Up Up
+}
+end_song() {
+  kill "$pid"
+  wait "$pid" || true
+}
+show_song
+shoot "$song" song-window
+end_song
+XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct show_song
+shoot "$song" song-window-dark
+end_song
 
 # Every window on the dark palette and at scale 2, for a look.
 if [[ -n ${LADOVIK_CHECK_SHOTS:-} ]]; then
@@ -150,6 +181,9 @@ if [[ -n ${LADOVIK_CHECK_SHOTS:-} ]]; then
     shoot_capo "check/capo-window-$1"
     command 5
     sleep 0.5
+    show_song
+    shoot "$song" "check/song-window-$1"
+    end_song
   }
   XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct every_window dark
   scale=2

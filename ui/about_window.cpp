@@ -4,6 +4,7 @@
 #include "about_window.h"
 
 #include "application.h"
+#include "panel_role.h"
 #include "secondary_window.h"
 #include "window_style.h"
 
@@ -86,6 +87,8 @@ void TAboutBox1::BuildPanel() {
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel1->setLineWidth(1);
     Panel1->setMidLineWidth(0);
+    // Before anything asks for the panel's interface, which is then kept.
+    ladovik::panel_role::ShowAsPanel(Panel1);
     Panel1->setAccessibleName(QString::fromUtf8(PanelName));
 
     ProgramIcon = new QLabel(Panel1);

@@ -11,6 +11,7 @@
 #include "menu_keys.h"
 #include "notation_fix_command.h"
 #include "print_commands.h"
+#include "song_window.h"
 #include "start_panel.h"
 #include "window_style.h"
 
@@ -257,6 +258,7 @@ void TForm1::BuildServiceMenu() {
     serviceMenu_->setAccessibleName(serviceMenu_->title().remove('&'));
     AddNotationFixCommand(this);
     ladovik::AddCapoCommand(*this);
+    ladovik::song_window::AddCommand(serviceMenu_, this);
     ladovik::AddPrintCommands(*this);
     // No tool yet: no empty menu on the bar.
     serviceMenu_->menuAction()->setVisible(!serviceMenu_->isEmpty());

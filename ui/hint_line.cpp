@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace {
 
@@ -66,6 +67,16 @@ void HintLine::Clear() {
         setAccessibleDescription(QString());
         input_->setAccessibleDescription(QString());
     }
+}
+
+// A hint longer than the strip ends in "…"; the whole of it is the tooltip and
+// what a screen reader reads.
+void HintLine::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const QRect room = contentsRect();
+    painter.drawText(room, static_cast<int>(alignment()),
+                     fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
 }
 
 // A key that types a character inserts at most what it types, and the limit

@@ -4,6 +4,8 @@
 #include "menu_keys.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -30,6 +32,53 @@ void OpenMenu(QMenuBar* bar, QMenu* menu) {
         }
     }
 }
+
+// The Russian letter on the key that carries `latin` in a Latin layout.
+QChar RussianOnSameKey(QChar latin) {
+    const std::string_view keys(LatinKeys);
+    const std::size_t at = keys.find(static_cast<char>(latin.toLower().toLatin1()));
+    return latin.unicode() > 0x7f || at == std::string_view::npos ? QChar() : QChar(RussianKeys[at]);
+}
+
+bool HasAccessKey(const QMenu* menu, QChar letter) {
+    const QKeySequence key(Qt::ALT | letter.toUpper().unicode());
+    for (const QAction* action : menu->actions()) {
+        if (action->isVisible() && QKeySequence::mnemonic(action->text()) == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// In an open menu a command's Russian access key is the letter alone; in a
+// Latin layout the same key gives a Latin letter, which is passed on as the
+// Russian one unless a command has the Latin letter for its own.
+class LatinAccessKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        auto* menu = static_cast<QMenu*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.size() != 1 ||
+            (key->modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier)) != Qt::NoModifier) {
+            return false;
+        }
+        const QChar russian = RussianOnSameKey(text[0]);
+        if (russian.isNull() || HasAccessKey(menu, text[0]) || !HasAccessKey(menu, russian)) {
+            return false;
+        }
+        QKeyEvent asRussian(QEvent::KeyPress, Qt::Key(russian.toUpper().unicode()), key->modifiers(),
+                            QString(russian));
+        QCoreApplication::sendEvent(menu, &asRussian);
+        return true;
+    }
+};
 
 QMenu* FirstMenu(QMenuBar* bar) {
     for (QAction* action : bar->actions()) {
@@ -59,9 +108,14 @@ void Install(QMainWindow* window) {
     });
 
     // A menu whose access key is a Russian letter opens by that key in a
-    // Latin layout too, beside Qt's own shortcut for the letter.
+    // Latin layout too, beside Qt's own shortcut for the letter; so do the
+    // commands in it.
+    auto* commandKeys = new LatinAccessKeys(window);
     for (QAction* item : bar->actions()) {
         QMenu* menu = item->menu();
+        if (menu) {
+            menu->installEventFilter(commandKeys);
+        }
         const QString title = item->text();
         const qsizetype amp = title.indexOf('&');
         if (!menu || amp < 0 || amp + 1 >= title.size()) {

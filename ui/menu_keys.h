@@ -8,8 +8,8 @@
 class QMainWindow;
 
 // The menu bar from the keyboard as the desktop's other programs have it: F10
-// opens the first menu, and a Cyrillic access key works in a Latin layout too,
-// by the key it lies on.
+// opens the first menu, and a Cyrillic access key, of a menu or of a command in
+// it, works in a Latin layout too, by the key it lies on.
 namespace ladovik::menu_keys {
 
 // The Latin character on the key that carries `cyrillic` in the Russian

@@ -11,6 +11,7 @@
 #include "notation_fix.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStringList>
@@ -46,6 +47,32 @@ bool FitsTheLine(const MendedLine& mended) {
     return ladovik::music::CharacterCount(mended.line) <= static_cast<std::size_t>(ladovik::MaxLineLength);
 }
 
+// The input line's own right-click menu (Qt's, in Russian) ends with the command.
+class InputLineMenu : public QObject {
+public:
+    InputLineMenu(QLineEdit* input, QAction* mend) : QObject(input), mend_(mend) {
+        input->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ContextMenu) {
+            return false;
+        }
+        auto* input = static_cast<QLineEdit*>(watched);
+        QMenu* menu = input->createStandardContextMenu();
+        menu->setObjectName("InputLineMenu");
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        menu->addAction(mend_);
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+
+private:
+    QAction* mend_;
+};
+
 void Mend(TForm1* window) {
     QLineEdit* input = window->InputLine();
     const MendedLine mended = ladovik::music::MendNotation(input->text().toStdString());
@@ -78,7 +105,8 @@ void AddNotationFixCommand(TForm1* window) {
     mend->setShortcutContext(Qt::WindowShortcut);
     mend->setEnabled(false);
     QObject::connect(window, &TForm1::started, mend, [mend] { mend->setEnabled(true); });
-    QObject::connect(mend, &QAction::triggered, window, Application::Guarded([window] { Mend(window); }));
+    Application::ConnectGuarded(mend, &QAction::triggered, window, [window] { Mend(window); });
+    new InputLineMenu(window->InputLine(), mend);
 
     QObject::connect(window, &TForm1::refused, window, [window, mend] {
         const MendedLine mended = ladovik::music::MendNotation(window->InputLine()->text().toStdString());

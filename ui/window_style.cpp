@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPalette>
 #include <QRect>
@@ -142,6 +144,15 @@ QFont SerifFont(int pixelHeight, bool bold) {
 QFont WindowFont() {
     QFont font(QString::fromUtf8(WindowFontFamily));
     font.setPixelSize(WindowFontHeight);
+    return font;
+}
+
+QFont FixedPitchFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(font).fixedPitch()) {
+        font = QFont(QStringLiteral("DejaVu Sans Mono"));
+        font.setStyleHint(QFont::Monospace);
+    }
     return font;
 }
 

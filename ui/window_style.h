@@ -28,6 +28,10 @@ QFont SerifFont(int pixelHeight, bool bold = false);
 // The main and the about window's own font: "MS Sans Serif", 11 px.
 QFont WindowFont();
 
+// A face whose characters are all as wide, so that chords stay above their
+// syllables: the desktop's fixed font, or DejaVu Sans Mono where that is not one.
+QFont FixedPitchFont();
+
 // The colours below follow the desktop's palette: each is taken from the
 // application palette and taken again whenever that changes, as when the user
 // switches the desktop's theme.

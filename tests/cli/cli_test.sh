@@ -11,6 +11,7 @@ cli=$(realpath "$2")
 version=$3
 data=$(realpath "$4")
 here=$(dirname "$(realpath "$0")")
+sheets=$(realpath "$here/../music/sheets")
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -69,6 +70,7 @@ save_into_full_fifo() (
   (exec 4<&-; sleep 60; kill "$pid") >/dev/null 2>&1 &
   local watchdog=$!
   if [[ -n $leaves ]]; then
+    # A descriptor that closes while find reads the folder is no failure of the save.
     for _ in $(seq 1000); do
       [[ $(readlink "/proc/$pid/exe") == "$cli" ]] && find "/proc/$pid/fd" -lname '*/Resul.txt' 2>/dev/null | grep -q . && break
       sleep 0.01
@@ -160,6 +162,8 @@ $help_hint" -- "$cli" -- Am --key
 $help_hint" -- "$cli" --frobnicate Am
   expect unknown-option-equals 2 '' "ladovik-cli: неизвестный ключ «--frobnicate=1».
 $help_hint" -- "$cli" --frobnicate=1 Am
+  expect ambiguous-option 2 '' "ladovik-cli: ключ «--s» неоднозначен: подходят --save, --song, --shift, --spell.
+$help_hint" -- "$cli" --s Am
   expect unknown-short-option 2 '' "ladovik-cli: неизвестный ключ «-x».
 $help_hint" -- "$cli" -x Am
   expect no-value-taken 2 '' "ladovik-cli: ключ --save пишется без значения: «--sa=yes».
@@ -382,6 +386,9 @@ Copyright (C) 2026 Команда <<Ладовик>>
 Это свободная программа: вы можете изменять и распространять её.
 Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.")" '' -- "${in_koi8[@]}" --version
   expect koi8-help 0 "$(koi8 "$("$cli" --help)")" '' -- "${in_koi8[@]}" --help
+  # A song in KOI8-R: its lyrics and columns come through, the chords move.
+  expect koi8-song 0 "$(koi8 "$(cat "$sheets/russian.up2.txt")")" '' \
+    -- bash -c 'iconv -f UTF-8 -t KOI8-R "$0" | "$@" --song --shift 2' "$sheets/russian.txt" "${in_koi8[@]}"
 
   # Latin-1 cannot show Cyrillic at all: the message is all stand-ins, but it comes.
   if localedef -i en_US -f ISO-8859-1 "$work/locales/en_US.ISO-8859-1" >/dev/null 2>&1; then
@@ -437,6 +444,86 @@ $help_hint" -- "$cli" "--capo=$fret" Am
 $help_hint" -- "$cli" --capo 5 Am
   expect capo-with-key 2 '' "ladovik-cli: --capo и --key вместе не работают: лады считаются от звучащих аккордов.
 $help_hint" -- "$cli" --capo --key G Am
+  expect capo-with-song 2 '' "ladovik-cli: --song и --capo вместе не работают.
+$help_hint" -- "$cli" --song --capo
+}
+
+song() {
+  local up2 chordpro_up1
+  up2=$(cat "$sheets/russian.up2.txt")
+  chordpro_up1=$(cat "$sheets/chordpro.up1.english-auto.cho")
+  expect file 0 "$up2" '' -- "$cli" --song --shift 2 "$sheets/russian.txt"
+  expect stdin 0 "$up2" '' -- bash -c "'$cli' --song --shift=+2 <'$sheets/russian.txt'"
+  expect shift-down 0 "$(cat "$sheets/russian.txt")" '' -- "$cli" --song --shift -2 "$sheets/russian.up2.txt"
+  expect english-auto 0 "$chordpro_up1" '' -- "$cli" --song --shift 1 --notation english --spell auto "$sheets/chordpro.cho"
+  # --to needs the song's key first: a file is read twice, a pipe is kept in a temporary file.
+  local to_bbm=(--song --to Bbm --notation english --spell auto)
+  expect to-file 0 "$chordpro_up1" '' -- "$cli" "${to_bbm[@]}" "$sheets/chordpro.cho"
+  expect to-stdin-file 0 "$chordpro_up1" '' -- bash -c '"$@" <"$0"' "$sheets/chordpro.cho" "$cli" "${to_bbm[@]}"
+  expect to-pipe 0 "$chordpro_up1" '' -- bash -c 'cat "$0" | "$@"' "$sheets/chordpro.cho" "$cli" "${to_bbm[@]}"
+  expect to-key-from-chords 0 'D   G  A' '' -- bash -c "echo 'C   F  G' | '$cli' --song --to D"
+  expect to-keeps-the-mode 0 'Dm  Gm' '' -- bash -c "echo 'Am  Dm' | '$cli' --song --to D"
+  expect spell-flat 0 'Db  Gb/B' '' -- bash -c "echo 'C   F/A' | '$cli' --song --shift 1 --spell flat"
+  expect notation-english 0 'C   B' '' -- bash -c "echo 'B   A#' | '$cli' --song --shift 1 --notation english"
+  expect temp-folder-missing 4 '' 'ladovik-cli: ошибка записи во временный файл: No such file or directory.' \
+    -- bash -c "echo Am | TMPDIR='$work/none' '$cli' --song --to C"
+  expect no-chords 0 'Ла-ла-ла' '' -- bash -c "echo 'Ла-ла-ла' | '$cli' --song --shift 3"
+  expect empty 0 '' '' -- bash -c "'$cli' --song --to C </dev/null"
+  # Line endings as they came, the last line's none included.
+  expect line-endings 0 '48 6d 0d 0a 0a 44' '' -- bash -c "printf 'Am\r\n\nC' | '$cli' --song --shift 2 | od -An -tx1 | xargs"
+  cmp -s <("$cli" --song --shift 2 "$sheets/mixed.txt" 2>/dev/null) "$sheets/mixed.up2.txt" || fail "song: mixed.up2.txt differs"
+  expect unknown-chords 1 "$(cat "$sheets/mixed.up2.txt" | tr -d '\r')" 'ladovik-cli: строка 7: неизвестный аккорд «Hm7x», оставлен как есть.
+ladovik-cli: строка 10: неизвестный аккорд «Hm7x», оставлен как есть.' \
+    -- bash -c "set -o pipefail; '$cli' --song --shift 2 '$sheets/mixed.txt' | tr -d '\r'"
+  expect unknown-escaped 1 $'{key: H\e[1m}' 'ladovik-cli: строка 1: неизвестный аккорд «H\x1b[1m», оставлен как есть.' \
+    -- bash -c "printf '{key: H\e[1m}\n' | '$cli' --song --shift 2"
+  expect not-in-charset 2 $'Hm\nA\xff\nD' 'ladovik-cli: строка 2: не в кодировке UTF-8, оставлена как есть.' \
+    -- bash -c "printf 'Am\nA\xff\nC\n' | '$cli' --song --shift 2"
+  # A line too long to keep goes through in pieces, as it is; the lines after it are transposed.
+  expect long-line 2 '3 100003 Hm' 'ladovik-cli: строка 2: длиннее 65536 байт, оставлена как есть.' \
+    -- bash -c "set -o pipefail; { echo Am; head -c 100000 /dev/zero | tr '\\0' A; printf ' Am\nAm\n'; } | '$cli' --song --shift 2 |
+      awk '{ n = NR; if (NR == 2) len = length(\$0) } END { print n, len, \$0 }'"
+  if [[ -z ${LADOVIK_SANITIZED:-} ]]; then
+    expect endless-line 2 300000000 'ladovik-cli: строка 1: длиннее 65536 байт, оставлена как есть.' \
+      -- bash -c "set -o pipefail; head -c 300000000 /dev/zero | { ulimit -v 100000; exec '$cli' --song; } | wc -c"
+  fi
+
+  local missing_shift='ladovik-cli: после --shift нужно целое число полутонов от -11 до 11.'
+  local shift
+  for shift in 12 -12 x 1.5 +-3 ''; do
+    expect "shift-$shift" 2 '' "ladovik-cli: неверный сдвиг «$shift»: нужно целое число полутонов от -11 до 11.
+$help_hint" -- "$cli" --song --shift "$shift"
+  done
+  expect shift-missing 2 '' "$missing_shift
+$help_hint" -- "$cli" --song --shift
+  expect to-bad 2 '' "ladovik-cli: нет тональности «Hm7»; после --to нужна тональность, например Am или C#.
+$help_hint" -- "$cli" --song --to Hm7
+  expect to-missing 2 '' "ladovik-cli: после --to нужна тональность, например Am или C#.
+$help_hint" -- "$cli" --song --to
+  expect notation-bad 2 '' "ladovik-cli: неизвестная запись «latin»: нужно german (H и B, как в программе) или english (B и Bb).
+$help_hint" -- "$cli" --song --notation latin
+  expect spell-bad 2 '' "ladovik-cli: неизвестное написание «both»: нужно sharp (диезы), flat (бемоли) или auto (как в тональности).
+$help_hint" -- "$cli" --song --spell both
+  expect shift-without-song 2 '' "ladovik-cli: ключ --shift работает только вместе с --song.
+$help_hint" -- "$cli" --shift 1 Am
+  expect spell-without-song 2 '' "ladovik-cli: ключ --spell работает только вместе с --song.
+$help_hint" -- "$cli" --spell flat --notation english Am
+  expect shift-and-to 2 '' "ladovik-cli: --shift и --to вместе не работают: сдвиг задаётся чем-то одним.
+$help_hint" -- "$cli" --song --shift 1 --to C
+  local other
+  for other in --save --each-line '--key A' --fix; do
+    # shellcheck disable=SC2086
+    expect "song-and-$other" 2 '' "ladovik-cli: --song и ${other% *} вместе не работают.
+$help_hint" -- "$cli" --song $other
+  done
+  expect two-files 2 '' "ladovik-cli: лишний аргумент «b»: с --song читается один файл.
+$help_hint" -- "$cli" --song a b
+  expect file-missing 4 '' 'ladovik-cli: ошибка чтения «none.txt»: No such file or directory.' -- "$cli" --song none.txt
+  expect file-folder 4 '' 'ladovik-cli: ошибка чтения «.»: Is a directory.' -- "$cli" --song .
+  expect stdin-folder 4 '' 'ladovik-cli: ошибка чтения стандартного ввода: Is a directory.' -- bash -c "exec '$cli' --song <."
+  expect full-disk 4 '' 'ladovik-cli: ошибка записи в стандартный вывод: No space left on device.' \
+    -- bash -c "exec '$cli' --song '$sheets/russian.txt' >/dev/full"
+  expect reader-gone 141 "" "" -- without_reader bash -c "yes Am | exec '$cli' --song"
 }
 
 completion() {
@@ -456,7 +543,14 @@ completion() {
   }
   local notes='A B C C# D D# E F F# G G# H'
   expect bash-options 0 "$options" '' -- bash_complete -
-  expect bash-long-options 0 '--save' '' -- bash_complete --s
+  expect bash-long-options 0 '--save' '' -- bash_complete --sa
+  expect bash-options-with-s 0 '--save --shift --song --spell' '' -- bash_complete --s
+  expect bash-notations 0 'english german' '' -- bash_complete --song --notation ''
+  expect bash-spellings 0 'auto flat sharp' '' -- bash_complete --song --spell ''
+  mkdir -p "$work/files" && touch "$work/files/song.cho"
+  in_files() { (cd "$work/files" && bash_complete "$@"); }
+  expect bash-song-file 0 'song.cho' '' -- in_files --song so
+  expect bash-no-file-for-shift 0 '' '' -- in_files --song --shift so
   expect bash-notes 0 "$notes" '' -- bash_complete --key ''
   expect bash-notes-c 0 'C C#' '' -- bash_complete --key C
   expect bash-notes-after-equals 0 "$notes" '' -- bash_complete --key =
@@ -481,7 +575,8 @@ completion() {
     HOME=$work timeout 60 zsh "$here/zsh_complete.zsh" "$work/zsh" "ladovik-cli $1" | tr -d '\\' | sort -u | paste -sd ' '
   }
   expect zsh-options 0 "${options/-- /}" '' -- zsh_complete --
-  expect zsh-long-options 0 '--save' '' -- zsh_complete --s
+  expect zsh-long-options 0 '--save' '' -- zsh_complete --sa
+  expect zsh-notations 0 'english german' '' -- zsh_complete '--song --notation '
   expect zsh-notes 0 "$notes" '' -- zsh_complete '--key '
   expect zsh-notes-after-equals 0 'G G#' '' -- zsh_complete --key=G
   expect zsh-save-not-with-each-line 0 '--capo --fix --help --key --version' '' -- zsh_complete '--save --'
@@ -495,7 +590,8 @@ completion() {
       -c 'source $argv[1]; complete -C"ladovik-cli $argv[2]"' "$data/ladovik-cli.fish" "$1" | cut -f1 | sort | paste -sd ' '
   }
   expect fish-options 0 "${options/-- /}" '' -- fish_complete --
-  expect fish-long-options 0 '--save' '' -- fish_complete --s
+  expect fish-long-options 0 '--save' '' -- fish_complete --sa
+  expect fish-spellings 0 'auto flat sharp' '' -- fish_complete '--song --spell '
   expect fish-notes 0 "$notes" '' -- fish_complete '--key '
   expect fish-notes-after-equals 0 '--key=G --key=G#' '' -- fish_complete --key=G
   expect fish-frets-after-equals 0 '--capo=1 --capo=10 --capo=11' '' -- fish_complete --capo=1

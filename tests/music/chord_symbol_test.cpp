@@ -190,19 +190,22 @@ TEST_P(UnknownChordTest, IsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Symbols, UnknownChordTest,
-    testing::Values(
-        UnknownCase{"Empty", "", German}, UnknownCase{"LowerCase", "am", German},
-        UnknownCase{"NoRoot", "m7", German}, UnknownCase{"LetterAfterH", "I", German},
-        UnknownCase{"Cyrillic", "\u044F", German}, UnknownCase{"CyrillicLookAlike", "\u0410m", German}, // А
-        UnknownCase{"GermanBSharp", "B#", German}, UnknownCase{"DoubleSharp", "C##", German},
-        UnknownCase{"DoubleFlat", "Ebb", English}, UnknownCase{"Space", "Am 7", German},
-        UnknownCase{"TrailingSpace", "Am ", German}, UnknownCase{"Word", "Amen", German},
-        UnknownCase{"GermanNoteName", "Es", German}, UnknownCase{"UnknownDegree", "C8", German},
-        UnknownCase{"AddWithoutDegree", "Cadd", German}, UnknownCase{"SharpSeventh", "C#7#7", German},
-        UnknownCase{"ProgramFormWithMore", "Cm#7", German}, UnknownCase{"EmptyBass", "Am/", German},
-        UnknownCase{"BassWithSuffix", "C/Em", German}, UnknownCase{"TwoBasses", "C/E/G", German},
-        UnknownCase{"ChordList", "Am/Dm", German}, UnknownCase{"NoChord", "N.C.", German},
-        UnknownCase{"Repeat", "x2", German}, UnknownCase{"Bar", "|", German}),
+    testing::Values(UnknownCase{"Empty", "", German}, UnknownCase{"LowerCase", "am", German},
+                    UnknownCase{"NoRoot", "m7", German}, UnknownCase{"LetterAfterH", "I", German},
+                    UnknownCase{"Cyrillic", "\u044F", German},
+                    UnknownCase{"CyrillicLookAlike", "\u0410m", German}, // А
+                    UnknownCase{"GermanBSharp", "B#", German}, UnknownCase{"DoubleSharp", "C##", German},
+                    UnknownCase{"DoubleFlat", "Ebb", English}, UnknownCase{"Space", "Am 7", German},
+                    UnknownCase{"TrailingSpace", "Am ", German}, UnknownCase{"Word", "Amen", German},
+                    UnknownCase{"GermanNoteName", "Es", German}, UnknownCase{"UnknownDegree", "C8", German},
+                    UnknownCase{"AddWithoutDegree", "Cadd", German},
+                    UnknownCase{"SharpSeventh", "C#7#7", German},
+                    UnknownCase{"ProgramFormWithMore", "Cm#7", German},
+                    UnknownCase{"ProgramFormTheProgramLacks", "Hm#", German},
+                    UnknownCase{"ProgramFormOnA", "Am#", German}, UnknownCase{"EmptyBass", "Am/", German},
+                    UnknownCase{"BassWithSuffix", "C/Em", German}, UnknownCase{"TwoBasses", "C/E/G", German},
+                    UnknownCase{"ChordList", "Am/Dm", German}, UnknownCase{"NoChord", "N.C.", German},
+                    UnknownCase{"Repeat", "x2", German}, UnknownCase{"Bar", "|", German}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ReadNote, ReadsANoteAndNothingElse) {

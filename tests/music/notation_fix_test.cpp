@@ -31,6 +31,9 @@ TEST_P(MendNotationTest, MendsWhatIsCertainAndNamesIt) {
     }
     EXPECT_EQ(changes, c.changes);
     EXPECT_EQ(result.unread, c.unread);
+    // Mending never lengthens a line, and what it gives needs no more of it.
+    EXPECT_LE(CharacterCount(result.line), CharacterCount(c.typed));
+    EXPECT_TRUE(MendNotation(result.line).changes.empty()) << result.line;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -882,6 +882,38 @@ private slots:
         }
     }
 
+    void mendByItsAccessKeyInALatinLayout() {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        StartWork();
+        Edit1()->setFocus();
+        Type(Edit1(), "Ebm");
+        QTest::keyClick(Edit1(), Qt::Key_C, Qt::AltModifier);
+        auto* service = Find<QMenu>("ServiceMenu");
+        QVERIFY(QTest::qWaitForWindowExposed(service));
+        // "И" of "&Исправить запись" lies on the B key.
+        QTest::keyClick(service, Qt::Key_B);
+        QTRY_VERIFY(!service->isVisible());
+        QCOMPARE(Edit1()->text(), "Dm#");
+    }
+
+    void mendFromTheInputLinesMenu() {
+        StartWork();
+        Type(Edit1(), "Bb");
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {4, 4}, Edit1()->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(Edit1(), &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        // Qt's own commands first, in Russian, then the mending.
+        QCOMPARE(menu->actions().constFirst()->text().section('\t', 0, 0), "&Отменить действие");
+        QAction* mend = menu->actions().constLast();
+        QCOMPARE(mend->objectName(), "MendNotation");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(mend).center());
+        QCOMPARE(Edit1()->text(), "B");
+        QCOMPARE(Hint()->text(), "Исправлено: Bb → B.");
+    }
+
     void mendedLineRuns() {
         StartWork();
         Type(Edit1(), "am dm e");

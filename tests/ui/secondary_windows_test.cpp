@@ -367,6 +367,7 @@ private slots:
         QAccessibleInterface* panel =
             QAccessible::queryAccessibleInterface(Find<QWidget>(about_.get(), "Panel1"));
         QCOMPARE(panel->text(QAccessible::Name), "О программе «Ладовик»");
+        QCOMPARE(panel->role(), QAccessible::Grouping);
         QStringList read;
         for (int i = 0; i < panel->childCount(); ++i) {
             read << panel->child(i)->object()->objectName();

@@ -101,6 +101,8 @@ private slots:
                  QApplication::palette("QMenu").color(QPalette::Window));
         QCOMPARE(ladovik::ui_test::Find<QLabel>(&about, "Label4")->palette().color(QPalette::WindowText),
                  palette.color(QPalette::WindowText));
+        QCOMPARE(ladovik::ui_test::Find<QLabel>(&form, "HintLine")->palette().color(QPalette::WindowText),
+                 palette.color(QPalette::WindowText));
         struct Coloured {
             const QWidget* window;
             QString name;

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#include "chordpro.h"
+
+#include "sheet_words.h"
+
+#include <optional>
+#include <vector>
+
+namespace ladovik::music {
+namespace {
+
+struct Line {
+    std::string_view text;
+    std::string_view ending;
+};
+
+std::vector<Line> Lines(std::string_view sheet) {
+    std::vector<Line> lines;
+    for (std::size_t pos = 0; pos < sheet.size();) {
+        const std::size_t newline = sheet.find('\n', pos);
+        const std::size_t end = newline == std::string_view::npos ? sheet.size() : newline + 1;
+        std::string_view text = sheet.substr(pos, end - pos);
+        std::size_t ending = 0;
+        if (text.ends_with("\r\n")) {
+            ending = 2;
+        } else if (text.ends_with('\n')) {
+            ending = 1;
+        }
+        lines.push_back({text.substr(0, text.size() - ending), text.substr(text.size() - ending)});
+        pos = end;
+    }
+    return lines;
+}
+
+struct Placed {
+    std::size_t column = 0;
+    std::string_view chord;
+};
+
+// The byte in `lyrics` where `column` begins; past the end, the spaces to add first.
+std::pair<std::size_t, std::size_t> ByteAt(std::string_view lyrics, std::size_t column) {
+    std::size_t reached = 0;
+    for (std::size_t byte = 0; byte < lyrics.size();) {
+        std::size_t next = byte + 1;
+        while (next < lyrics.size() && (static_cast<unsigned char>(lyrics[next]) & 0xC0) == 0x80) {
+            ++next;
+        }
+        const std::size_t after = AdvanceColumn(reached, lyrics.substr(byte, next - byte));
+        if (after > column) {
+            return {byte, 0};
+        }
+        reached = after;
+        byte = next;
+    }
+    return {lyrics.size(), column - reached};
+}
+
+std::string Merge(const std::vector<Placed>& chords, std::string_view lyrics) {
+    std::string merged;
+    std::size_t copied = 0;
+    for (const Placed& placed : chords) {
+        const auto [byte, spaces] = ByteAt(lyrics, placed.column);
+        merged += lyrics.substr(copied, byte - copied);
+        copied = byte;
+        merged.append(spaces, ' ');
+        merged += '[';
+        merged += placed.chord;
+        merged += ']';
+    }
+    merged += lyrics.substr(copied);
+    return merged;
+}
+
+bool IsLyrics(std::string_view line, Notation reading) {
+    const std::vector<SheetWord> words = SplitWords(line);
+    return !words.empty() && !IsDirective(line) && line.find('[') == std::string_view::npos &&
+           !ChordLineStart(line, words, reading);
+}
+
+} // namespace
+
+std::string ToChordPro(std::string_view sheet, Notation reading) {
+    const std::vector<Line> lines = Lines(sheet);
+    std::string out;
+    bool inTab = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view text = lines[i].text;
+        if (IsDirective(text)) {
+            const std::string_view name = text.substr(text.find('{') + 1);
+            inTab = inTab ? !(name.starts_with("end_of_tab") || name.starts_with("eot"))
+                          : name.starts_with("start_of_tab") || name.starts_with("sot");
+        }
+        const std::vector<SheetWord> words = SplitWords(text);
+        const std::optional<std::size_t> first = inTab ? std::nullopt : ChordLineStart(text, words, reading);
+        if (!first) {
+            out += text;
+            out += lines[i].ending;
+            continue;
+        }
+        std::vector<Placed> chords;
+        bool barSigns = false;
+        for (std::size_t w = *first; w < words.size(); ++w) {
+            const std::string_view word = text.substr(words[w].begin, words[w].end - words[w].begin);
+            if (ReadChord(WithoutParentheses(word), reading)) {
+                chords.push_back({AdvanceColumn(0, text.substr(0, words[w].begin)), word});
+            } else {
+                barSigns = true;
+            }
+        }
+        // Chords above lyrics go into them; the label of "Вступление: Am Dm" or a bar sign
+        // says the line is played, not sung.
+        if (*first == 0 && !barSigns && i + 1 < lines.size() && IsLyrics(lines[i + 1].text, reading)) {
+            out += Merge(chords, lines[i + 1].text);
+            out += lines[i + 1].ending;
+            ++i;
+            continue;
+        }
+        std::size_t copied = 0;
+        for (std::size_t w = *first; w < words.size(); ++w) {
+            const std::string_view word = text.substr(words[w].begin, words[w].end - words[w].begin);
+            if (ReadChord(WithoutParentheses(word), reading)) {
+                out += text.substr(copied, words[w].begin - copied);
+                out += '[';
+                out += word;
+                out += ']';
+                copied = words[w].end;
+            }
+        }
+        out += text.substr(copied);
+        out += lines[i].ending;
+    }
+    return out;
+}
+
+} // namespace ladovik::music

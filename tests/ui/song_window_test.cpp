@@ -1,0 +1,451 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+// The song window as a user meets it: from "Сервис", a sheet pasted or opened,
+// the shift, the key, the capo and the notation chosen, the result copied,
+// saved and saved as PDF, on the offscreen platform.
+
+#include "modal_catcher.h"
+#include "window_test_support.h"
+
+#include "form1.h"
+#include "menu_keys.h"
+#include "song_file.h"
+#include "song_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QByteArray Sheet(const QString& name) {
+    QFile file(QStringLiteral(LADOVIK_SHEETS_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("no sheet %s", qPrintable(name));
+    }
+    return file.readAll();
+}
+
+QString SheetText(const QString& name) {
+    return QString::fromUtf8(Sheet(name));
+}
+
+// Answers the next file dialog as a user does, once it is up. Qt's dialog reads
+// its folder in the background, and an answer given before that is done may not
+// take, so it is given again until the dialog has gone.
+void AnswerFileDialog(const char* name, const QString& path, const QString& filter = {}) {
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(
+        poll, &QTimer::timeout, poll,
+        [poll, name, path, filter, answered = QPointer<QFileDialog>(), started = false]() mutable {
+            // Done once the dialog answered has gone: the next one is another call's.
+            if (started && (!answered || !answered->isVisible())) {
+                poll->stop();
+                poll->deleteLater();
+                return;
+            }
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                return;
+            }
+            answered = dialog;
+            started = true;
+            if (dialog->objectName() != QString::fromUtf8(name)) {
+                qWarning() << "unexpected file dialog" << dialog->objectName();
+                static_cast<QDialog*>(dialog)->reject();
+                return;
+            }
+            if (!filter.isEmpty()) {
+                dialog->selectNameFilter(filter);
+            }
+            // The folder, then the name typed into the name field, as a user does.
+            const QFileInfo file(path);
+            if (dialog->directory() != file.absoluteDir()) {
+                dialog->setDirectory(file.absoluteDir());
+                return;
+            }
+            ladovik::ui_test::Find<QLineEdit>(dialog, "fileNameEdit")->setText(file.fileName());
+            static_cast<QDialog*>(dialog)->accept(); // as the dialog's own button does
+        });
+    poll->start();
+}
+
+// A file-size limit while it lives (none for 0), as a full disk stops a write half-way.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes) : active_(bytes > 0) {
+        if (active_) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &before_);
+            const rlimit small{static_cast<rlim_t>(bytes), before_.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+    }
+    ~FileSizeLimit() {
+        if (active_) {
+            setrlimit(RLIMIT_FSIZE, &before_);
+        }
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    bool active_;
+    rlimit before_{};
+};
+
+} // namespace
+
+class SongWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+    SongWindow* window_ = nullptr;
+    QTemporaryDir folder_;
+
+    template <typename T> T* Find(const QString& name) const {
+        return ladovik::ui_test::Find<T>(window_, name);
+    }
+    void Click(const QString& button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+    QString Result() const { return window_->ResultText(); }
+    QString Path(const QString& name) const { return folder_.filePath(name); }
+    void Paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        Click("PasteButton");
+    }
+
+private slots:
+    void initTestCase() {
+        ladovik::ui_test::HideOffscreenNotices();
+        QVERIFY(folder_.isValid());
+    }
+    void cleanupTestCase() { ladovik::ui_test::RestoreMessageHandler(); }
+
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QAction* command = ladovik::ui_test::Find<QAction>(form_.get(), "SongCommand");
+        QCOMPARE(command->text(), QStringLiteral("П&есня…"));
+        QVERIFY(form_->ServiceMenu()->menuAction()->isVisible());
+        QVERIFY(!form_->findChild<SongWindow*>());
+        command->trigger();
+        window_ = ladovik::ui_test::Find<SongWindow>(form_.get(), "SongWindow");
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+    }
+
+    void cleanup() {
+        window_ = nullptr;
+        form_.reset();
+    }
+
+    void isOneWindowBesideTheMainOne() {
+        QVERIFY(window_->isWindow());
+        QVERIFY(!window_->isModal());
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Песня"));
+        QTest::keyClick(window_, Qt::Key_Escape);
+        QVERIFY(!window_->isVisible());
+        ladovik::ui_test::Find<QAction>(form_.get(), "SongCommand")->trigger();
+        QVERIFY(window_->isVisible());
+        QCOMPARE(form_->findChildren<SongWindow*>().size(), 1);
+        // The main window still works beside it.
+        QVERIFY(form_->isEnabled());
+    }
+
+    void pasteShiftNotationCopy() {
+        QVERIFY(!Find<QPushButton>("CopyButton")->isEnabled());
+        Paste(SheetText("russian.txt"));
+        QCOMPARE(Result(), SheetText("russian.txt"));
+        QCOMPARE(Find<QLabel>("Info")->text(), QStringLiteral("Тональность: Am → Am, сдвиг 0."));
+
+        auto* shift = Find<QSpinBox>("Shift");
+        shift->setFocus();
+        QTest::keyClick(shift, Qt::Key_Up);
+        QTest::keyClick(shift, Qt::Key_Up);
+        QCOMPARE(shift->text(), QStringLiteral("+2"));
+        QCOMPARE(Result(), SheetText("russian.up2.txt"));
+        QCOMPARE(Find<QLabel>("Info")->text(), QStringLiteral("Тональность: Am → Hm, сдвиг +2."));
+
+        Find<QComboBox>("Notation")->setCurrentIndex(1); // English
+        Find<QComboBox>("Spelling")->setCurrentIndex(1); // flats
+        shift->setValue(1);
+        QVERIFY(Result().startsWith(QStringLiteral("Куплет 1:\nBbm           Ebm\n")));
+
+        Click("CopyButton");
+        QCOMPARE(QGuiApplication::clipboard()->text(), Result());
+    }
+
+    void chordsInColourThatFollowsThePalette() {
+        Paste(QStringLiteral("Am\nЛа\n"));
+        const QTextBlock chordLine = Find<QTextEdit>("Result")->document()->firstBlock();
+        const QColor onLight = chordLine.begin().fragment().charFormat().foreground().color();
+        QCOMPARE(chordLine.next().begin().fragment().charFormat().foreground().style(), Qt::NoBrush);
+
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Base, Qt::black);
+        dark.setColor(QPalette::Text, Qt::white);
+        QApplication::setPalette(dark);
+        QCoreApplication::sendPostedEvents(); // the window hears of it through the event loop
+        const QColor onDark = Find<QTextEdit>("Result")
+                                  ->document()
+                                  ->firstBlock()
+                                  .begin()
+                                  .fragment()
+                                  .charFormat()
+                                  .foreground()
+                                  .color();
+        QApplication::setPalette(light);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(onDark != onLight);
+        QVERIFY(onDark.lightness() > onLight.lightness());
+    }
+
+    void toAKeyAndUnderACapo() {
+        Paste(SheetText("chordpro.cho"));
+        QCOMPARE(Find<QLabel>("Info")->text(),
+                 QStringLiteral("«Ночная дорога». Тональность: Am → Am, сдвиг 0."));
+        auto* key = Find<QComboBox>("TargetKey");
+        QCOMPARE(key->currentText(), QStringLiteral("Am"));
+        key->setCurrentIndex(key->findText(QStringLiteral("Hm")));
+        QVERIFY(Find<QRadioButton>("KeyMode")->isChecked());
+        QVERIFY(Result().contains(QStringLiteral("{key: Hm}\n{capo: 2}\n")));
+        QVERIFY(Result().contains(QStringLiteral("[Hm]Утро [Em]встретит")));
+
+        // Shapes for a capo on the fourth fret instead of the second: two semitones lower.
+        Find<QSpinBox>("Capo")->setValue(4);
+        QVERIFY(Find<QRadioButton>("CapoMode")->isChecked());
+        QVERIFY(Result().contains(QStringLiteral("{key: Gm}\n{capo: 4}\n")));
+        QVERIFY(Find<QLabel>("Info")->text().endsWith(QStringLiteral("сдвиг -2. Каподастр на 4 ладу.")));
+    }
+
+    void unknownChordsAreNamed() {
+        Paste(SheetText("mixed.txt").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QCOMPARE(Find<QLabel>("Info")->text(),
+                 QStringLiteral(
+                     "Тональность: Am → Am, сдвиг 0. Не прочитаны и оставлены как есть: «Hm7x» (строка 7), "
+                     "«Hm7x» (строка 10)."));
+    }
+
+    void saveAsTextAndAsChordPro() {
+        Paste(QStringLiteral("Am    Dm\nЛа-ла-ла ла\n"));
+        Find<QSpinBox>("Shift")->setValue(2);
+        const QString text = Path("song.txt");
+        AnswerFileDialog("SaveDialog", text);
+        Click("SaveButton");
+        QFile saved(text);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("Hm    Em\nЛа-ла-ла ла\n"));
+
+        AnswerFileDialog("SaveDialog", Path("song.cho"), QStringLiteral("ChordPro (*.cho *.chopro)"));
+        Click("SaveButton");
+        QFile chordPro(Path("song.cho"));
+        QVERIFY(chordPro.open(QIODevice::ReadOnly));
+        QCOMPARE(chordPro.readAll(), QByteArray("[Hm]Ла-ла-[Em]ла ла\n"));
+        // A ChordPro name is ChordPro, whichever kind the list shows.
+        AnswerFileDialog("SaveDialog", Path("again.chopro"));
+        Click("SaveButton");
+        QFile again(Path("again.chopro"));
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), QByteArray("[Hm]Ла-ла-[Em]ла ла\n"));
+    }
+
+    void failedSaveSaysSo_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("NoSuchFolder") << "song.txt/song.txt"
+                                      << "Not a directory";
+        // The disk fills up half-way: a file-size limit stops the write.
+        QTest::newRow("WriteFails") << "new.txt"
+                                    << "File too large";
+    }
+    void failedSaveSaysSo() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QFile(Path("song.txt")).open(QIODevice::WriteOnly);
+        Paste(SheetText("russian.txt"));
+        ModalCatcher catcher;
+        AnswerFileDialog("SaveDialog", Path(name));
+        {
+            const FileSizeLimit limit(QTest::currentDataTag() == QStringLiteral("WriteFails") ? 100 : 0);
+            Click("SaveButton");
+        }
+        QCOMPARE(catcher.Boxes().size(), std::size_t{1});
+        const ModalCatcher::Box& box = catcher.Boxes()[0];
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.caption, QStringLiteral("Песня"));
+        QCOMPARE(box.text,
+                 QStringLiteral("Не удалось сохранить файл «%1»: %2. Прежний файл, если он был, не изменён.")
+                     .arg(QFileInfo(name).fileName(), reason));
+        // Nothing half-written is left.
+        QCOMPARE(QDir(folder_.path()).entryList({QStringLiteral("new.txt*")}, QDir::Files), QStringList());
+    }
+
+    void failedWriteKeepsTheEarlierFile() {
+        const QByteArray old = "{title: Прежняя}\n";
+        QFile file(Path("old.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+        QString message;
+        {
+            const FileSizeLimit limit(old.size());
+            message = ladovik::song_file::Write(Path("old.txt"), QByteArray(1000, 'A'));
+        }
+        QVERIFY2(message.contains(QStringLiteral("File too large")), qPrintable(message));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(folder_.path()).entryList({QStringLiteral("old.txt*")}, QDir::Files).size(), 1);
+    }
+
+    void opensUtf8AndWindows1251AndKeepsCrLf() {
+        QFile cp1251(Path("cp1251.txt"));
+        QVERIFY(cp1251.open(QIODevice::WriteOnly));
+        cp1251.write("Am\r\n\xcb\xe0-\xeb\xe0\r\n"); // "Ла-ла" in Windows-1251, CR LF
+        cp1251.close();
+        AnswerFileDialog("OpenDialog", Path("cp1251.txt"));
+        Click("OpenButton");
+        QCOMPARE(Find<QPlainTextEdit>("Source")->toPlainText(), QStringLiteral("Am\nЛа-ла\n"));
+
+        // Saved as UTF-8 with the file's own line endings.
+        Find<QSpinBox>("Shift")->setValue(-2);
+        AnswerFileDialog("SaveDialog", Path("cp1251-down.txt"));
+        Click("SaveButton");
+        QFile saved(Path("cp1251-down.txt"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("Gm\r\nЛа-ла\r\n"));
+
+        AnswerFileDialog("OpenDialog", QStringLiteral(LADOVIK_SHEETS_DIR "/chordpro.cho"));
+        Click("OpenButton");
+        QCOMPARE(Find<QPlainTextEdit>("Source")->toPlainText(), SheetText("chordpro.cho"));
+    }
+
+    void refusesWhatIsNoSong_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("TooBig") << QByteArray(ladovik::song_file::MaxBytes + 1, 'A')
+                                << "Файл «song.bin» больше 1 МиБ: это не текст песни. Он не открыт.";
+        QTest::newRow("NotText") << QByteArray("Am\0\1\2", 5)
+                                 << "Файл «song.bin» не текстовый. Он не открыт.";
+    }
+    void refusesWhatIsNoSong() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        Paste(QStringLiteral("Am\n"));
+        QFile file(Path("song.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        ModalCatcher catcher;
+        AnswerFileDialog("OpenDialog", Path("song.bin"));
+        Click("OpenButton");
+        QCOMPARE(catcher.Boxes().size(), std::size_t{1});
+        QCOMPARE(catcher.Boxes()[0].text, message);
+        QCOMPARE(Find<QPlainTextEdit>("Source")->toPlainText(), QStringLiteral("Am\n"));
+    }
+
+    void refusesAPasteTooBig() {
+        Paste(QStringLiteral("Am\n"));
+        QGuiApplication::clipboard()->setText(QString(ladovik::song_file::MaxBytes + 1, u'A'));
+        ModalCatcher catcher;
+        Click("PasteButton");
+        auto* source = Find<QPlainTextEdit>("Source");
+        source->setFocus();
+        QTest::keySequence(source, QKeySequence::Paste);
+        QCOMPARE(catcher.Boxes().size(), std::size_t{2});
+        for (const ModalCatcher::Box& box : catcher.Boxes()) {
+            QCOMPARE(box.text, QStringLiteral("Текст больше 1 МиБ: это не текст песни. Он не вставлен."));
+        }
+        QCOMPARE(source->toPlainText(), QStringLiteral("Am\n"));
+    }
+
+    void savesAPdf() {
+        Paste(SheetText("russian.txt"));
+        AnswerFileDialog("PdfDialog", Path("song.pdf"));
+        Click("PdfButton");
+        QFile pdf(Path("song.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF-"));
+    }
+
+    void reachableByKeyboardAndScreenReader() {
+        QSet<QChar> accessKeys;
+        QSet<QChar> latinKeys;
+        for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
+            const QString text = button->text();
+            const qsizetype amp = text.indexOf(u'&');
+            QVERIFY2(amp >= 0, qPrintable(text));
+            QVERIFY2(!accessKeys.contains(text[amp + 1].toLower()), qPrintable(text));
+            accessKeys.insert(text[amp + 1].toLower());
+            const QChar latin = ladovik::menu_keys::LatinOnSameKey(text[amp + 1]);
+            QVERIFY2(latin.isNull() || !latinKeys.contains(latin), qPrintable(text));
+            latinKeys.insert(latin);
+            QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(text));
+        }
+        for (QLabel* label : window_->findChildren<QLabel*>()) {
+            if (label->objectName() == "Info") {
+                continue;
+            }
+            QVERIFY2(label->buddy(), qPrintable(label->text()));
+            const QString text = label->text();
+            const QChar key = text[text.indexOf(u'&') + 1];
+            QVERIFY(!accessKeys.contains(key.toLower()));
+            accessKeys.insert(key.toLower());
+            QVERIFY(!latinKeys.contains(ladovik::menu_keys::LatinOnSameKey(key)));
+            latinKeys.insert(ladovik::menu_keys::LatinOnSameKey(key));
+            QVERIFY(!label->buddy()->accessibleName().isEmpty());
+        }
+        // Each works in a Latin layout too, by the key it lies on: Alt+Y is Alt+Н, "В тональность".
+        QTest::keyClick(window_, Qt::Key_Y, Qt::AltModifier);
+        QTRY_VERIFY(Find<QRadioButton>("KeyMode")->isChecked());
+        QTest::keyClick(window_, Qt::Key_N, Qt::AltModifier); // Т: "Текст песни"
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Source"));
+        for (const char* name : {"Shift", "TargetKey", "Capo", "Source", "Result"}) {
+            QVERIFY2(!Find<QWidget>(name)->accessibleName().isEmpty(), name);
+        }
+        // Tab goes through every control once, in reading order.
+        const QStringList order = {"Source",    "OpenButton", "PasteButton", "ShiftMode",  "Shift",
+                                   "KeyMode",   "TargetKey",  "CapoMode",    "Capo",       "Notation",
+                                   "Spelling",  "Result",     "CopyButton",  "SaveButton", "PrintButton",
+                                   "PdfButton", "CloseButton"};
+        QWidget* widget = Find<QWidget>("Source");
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            widget = widget->nextInFocusChain();
+            // A spin box's own line edit takes the focus for it.
+            while (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(window_) ||
+                   widget->objectName().startsWith(QStringLiteral("qt_"))) {
+                widget = widget->nextInFocusChain();
+            }
+            QCOMPARE(widget->objectName(), order[i]);
+        }
+    }
+};
+
+QTEST_MAIN(SongWindowTest)
+#include "song_window_test.moc"

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#include "song_file.h"
+
+#include "windows1251.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace ladovik::song_file {
+
+namespace {
+
+QString Shown(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+QString Decode(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        if (text.startsWith(QChar(0xFEFF))) {
+            text.remove(0, 1);
+        }
+        return text;
+    }
+    const std::u32string codePoints =
+        Windows1251ToCodePoints(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size()));
+}
+
+std::variant<Song, QString> Read(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("Не удалось открыть файл «%1»: %2.").arg(Shown(path), file.errorString());
+    }
+    // One byte past the bound tells a file that is too big, whatever its size says (a pipe says none).
+    const QByteArray bytes = file.read(MaxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return QStringLiteral("Не удалось прочитать файл «%1»: %2.").arg(Shown(path), file.errorString());
+    }
+    if (bytes.size() > MaxBytes) {
+        return QStringLiteral("Файл «%1» больше 1 МиБ: это не текст песни. Он не открыт.").arg(Shown(path));
+    }
+    if (bytes.contains('\0')) {
+        return QStringLiteral("Файл «%1» не текстовый. Он не открыт.").arg(Shown(path));
+    }
+    Song song;
+    song.crlf = bytes.contains("\r\n");
+    song.text = Decode(bytes);
+    song.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return song;
+}
+
+QString Write(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // Unbuffered, so that a short write (a full disk, a file-size limit) shows at once: a buffered
+    // QSaveFile can commit a file cut short.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
+        // A short write sets no error of its own; the system's reason is then in errno.
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QString::fromLocal8Bit(std::strerror(errno));
+        return QStringLiteral("Не удалось сохранить файл «%1»: %2. Прежний файл, если он был, не изменён.")
+            .arg(Shown(path), reason);
+    }
+    return {};
+}
+
+} // namespace ladovik::song_file

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <variant>
+
+// Song files for the song window: read with a bound, in UTF-8 or Windows-1251,
+// and written so that a failed save leaves the earlier file as it was.
+namespace ladovik::song_file {
+
+// A song is a few kilobytes; anything much bigger is not one.
+inline constexpr qint64 MaxBytes = 1024 * 1024;
+
+struct Song {
+    QString text;      // lines ended by "\n"
+    bool crlf = false; // the file's lines ended in CR LF
+};
+
+// The text is UTF-8 when it is valid UTF-8 (a byte-order mark dropped), else Windows-1251.
+QString Decode(const QByteArray& bytes);
+
+// The song, or the message that says why it cannot be opened.
+std::variant<Song, QString> Read(const QString& path);
+
+// Writes through a temporary file in the same folder that takes the name only
+// once complete; an empty string, or the message.
+QString Write(const QString& path, const QByteArray& bytes);
+
+} // namespace ladovik::song_file

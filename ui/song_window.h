@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#pragma once
+
+#include "sheet.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTextDocument;
+class QTextEdit;
+
+// The song window: a whole song sheet, its lyrics and chords, transposed as the
+// user turns the shift, with the result to copy, save, print or save as PDF.
+// Not modal; nothing in it is kept between runs.
+class SongWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SongWindow(QWidget* parent = nullptr);
+
+    // The transposed sheet as shown, lines ended by "\n".
+    QString ResultText() const { return resultText_; }
+
+public slots:
+    void OpenFile();
+    void PasteText();
+    void CopyResult();
+    void SaveResult();
+    void PrintResult();
+    void SavePdf();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    enum class Mode { Shift, Key, Capo };
+
+    void BuildWindow();
+    void BuildSource();
+    void BuildChoosers();
+    void BuildResult();
+    void BuildButtons();
+    void BuildLayout();
+    void SetTabOrder();
+    void ConnectHandlers();
+    void AddLatinAccessKeys();
+
+    void Choose(Mode mode);
+    void Update();
+    void Render();
+    void FillKeys(bool songKeyFirst);
+    QString Describe() const;
+    // The result for paper: black text, chords in the light palette's colour.
+    std::unique_ptr<QTextDocument> PrintedDocument() const;
+    QString AskFileName(const char* name, const QString& caption, const QStringList& filters,
+                        QString* chosenFilter = nullptr);
+    void Fail(const QString& message);
+
+    QLabel* sourceLabel_ = nullptr;
+    QPlainTextEdit* source_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QPushButton* pasteButton_ = nullptr;
+
+    QButtonGroup* modes_ = nullptr;
+    QRadioButton* shiftMode_ = nullptr;
+    QSpinBox* shift_ = nullptr;
+    QRadioButton* keyMode_ = nullptr;
+    QComboBox* targetKey_ = nullptr;
+    QRadioButton* capoMode_ = nullptr;
+    QSpinBox* capo_ = nullptr;
+    QLabel* notationLabel_ = nullptr;
+    QComboBox* notation_ = nullptr;
+    QLabel* spellingLabel_ = nullptr;
+    QComboBox* spelling_ = nullptr;
+
+    QLabel* resultLabel_ = nullptr;
+    QTextEdit* result_ = nullptr;
+    QLabel* info_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* pdfButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+
+    ladovik::music::Sheet sheet_;                // the result
+    std::optional<ladovik::music::Key> songKey_; // of the text as given
+    int semitones_ = 0;
+    QString resultText_;
+    bool crlf_ = false; // the opened file's line endings, for the save
+    bool updating_ = false;
+};
+
+namespace ladovik::song_window {
+
+// Adds "Песня…" to `menu`; the window is made on first use, owned by `owner`.
+void AddCommand(QMenu* menu, QWidget* owner);
+
+} // namespace ladovik::song_window
