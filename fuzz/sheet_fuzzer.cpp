@@ -61,7 +61,8 @@ void CheckWords(std::string_view in, Notation reading) {
         const std::size_t end = std::min(in.find_first_of(" \t\n[]", at), in.size());
         if (const auto chord = ReadChord(in.substr(at, end - at), reading)) {
             for (const Notation notation : {Notation::German, Notation::English}) {
-                for (const Accidentals accidentals : {Accidentals::Sharp, Accidentals::Flat, Accidentals::Auto}) {
+                for (const Accidentals accidentals :
+                     {Accidentals::Sharp, Accidentals::Flat, Accidentals::Auto}) {
                     const std::string written = WriteChord(*chord, {notation, accidentals});
                     const auto again = ReadChord(written, notation);
                     Check(again.has_value(), "a written chord reads");
