@@ -163,7 +163,7 @@ QLabel* MakeBuddyLabel(QWidget* parent, const char* name, const QString& text, Q
 
 } // namespace
 
-SongWindow::SongWindow(QWidget* parent) : QWidget(parent) {
+SongWindow::SongWindow(QWidget* parent) : QMainWindow(parent) {
     BuildWindow();
     BuildSource();
     BuildChoosers();
@@ -365,7 +365,10 @@ void SongWindow::BuildLayout() {
     buttons->addStretch();
     buttons->addWidget(closeButton_);
 
-    auto* window = new QVBoxLayout(this);
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    setCentralWidget(client);
+    auto* window = new QVBoxLayout(client);
     window->addLayout(choosers);
     window->addWidget(panes, 1);
     window->addWidget(info_);
@@ -541,7 +544,7 @@ QString SongWindow::Describe() const {
 }
 
 bool SongWindow::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
+    const bool handled = QMainWindow::event(event);
     // A new desktop theme: the chords take the shade that reads on it.
     if ((event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) &&
         result_ != nullptr) {

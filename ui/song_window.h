@@ -5,7 +5,7 @@
 
 #include "sheet.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <memory>
 
@@ -22,8 +22,9 @@ class QTextEdit;
 
 // The song window: a whole song sheet, its lyrics and chords, transposed as the
 // user turns the shift, with the result to copy, save, print or save as PDF.
-// Not modal; nothing in it is kept between runs.
-class SongWindow : public QWidget {
+// Not modal; nothing in it is kept between runs. A main window of its own, so a
+// screen reader meets it as a frame, as it does the program's main window.
+class SongWindow : public QMainWindow {
     Q_OBJECT
 
 public:

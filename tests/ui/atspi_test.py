@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 """The windows as a screen reader meets them over AT-SPI: roles, names, the
-panels' "press" action that begins work, the rows in note order and the about
-window's names. Run on a private D-Bus session and Xvfb:
+panels' "press" action that begins work, the rows in note order, the about
+window's names and the song window's controls. Run on a private D-Bus session and Xvfb:
     dbus-run-session -- xvfb-run -a atspi_test.py LADOVIK"""
 
 import os
@@ -115,6 +115,25 @@ try:
     if about is not None:
         check(find(about, named("О программе «Ладовик»", "panel")) is not None, "the about panel is named")
         check(find(about, named("Рисунок: гриф гитары с аккордом")) is not None, "the picture is named")
+
+    # The song window: every control named, and the result there to read.
+    do(find(main, named("Песня…", "menu item")), "Press")
+    song = wait_for("the song window", lambda: find(app, named("Песня", "frame")))
+    if song is not None:
+        source = find(song, named("Текст песни", "text"))
+        shift = find(song, named("Сдвиг, полутонов", "spin button"))
+        result = find(song, named("Результат", "text"))
+        check(source is not None and shift is not None and result is not None,
+              "the song's text, shift and result are named")
+        for name in ("Открыть файл песни", "Копировать результат в буфер обмена", "Сохранить результат в файл",
+                     "Напечатать результат", "Сохранить результат в PDF", "Закрыть окно"):
+            check(find(song, named(name, "push button")) is not None, "the button %s is named" % name)
+        for name in ("Сдвиг на полутоны", "В тональность", "Под каподастр"):
+            check(find(song, named(name, "radio button")) is not None, "the choice %s is named" % name)
+        if source is not None and shift is not None and result is not None:
+            source.queryEditableText().setTextContents("Am   Dm\nЛа-ла\n")
+            shift.queryValue().currentValue = 2
+            wait_for("the song's result", lambda: result.queryText().getText(0, -1) == "Hm   Em\nЛа-ла\n")
 finally:
     program.terminate()
     program.wait(10)
