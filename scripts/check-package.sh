@@ -123,14 +123,14 @@ step "apt install ${deb##*/}"
 in_root apt-get install -y -q "/tmp/${deb##*/}"
 in_root useradd --create-home --shell /bin/bash musician
 
-# The autopkgtests as autopkgtest runs them: from the source tree, with their
-# Depends installed.
+# The autopkgtests as autopkgtest runs them: from the source tree (the tests
+# folder, which they read), with their Depends installed.
 step "autopkgtest cli and window"
 mapfile -t test_depends < <(sed -n 's/^Depends: *//p' debian/tests/control | tr ',' '\n' |
   sed 's/^ *//; s/ *$//' | grep -vx '@' | sort -u)
 in_root apt-get install -y -q --no-install-recommends "${test_depends[@]}"
 tree=$(mktemp -d)
-git archive --format=tar HEAD debian/tests tests/cli | tar -x -C "$tree"
+git archive --format=tar HEAD debian/tests tests | tar -x -C "$tree"
 "${sudo[@]}" cp -r "$tree" "$work/home/musician/source"
 rm -rf "$tree"
 in_root chown -R musician: /home/musician/source
