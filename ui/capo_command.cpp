@@ -22,7 +22,7 @@ public:
         action_->setObjectName("CapoCommand");
         action_->setEnabled(false);
         connect(&form, &TForm1::executed, this, [this] { Executed(); });
-        connect(action_, &QAction::triggered, this, Application::Guarded([this] { Open(); }));
+        Application::ConnectGuarded(action_, &QAction::triggered, this, &CapoCommand::Open);
     }
 
 private:

@@ -30,13 +30,13 @@ public:
             action->setEnabled(false);
         }
         connect(&form, &TForm1::executed, this, [this] { Executed(); });
-        connect(print_, &QAction::triggered, this, Application::Guarded([this] {
-                    ladovik::page_output::Print(&form_, QString::fromUtf8(PageTitle), Painter());
-                }));
-        connect(pdf_, &QAction::triggered, this, Application::Guarded([this] {
-                    ladovik::page_output::SavePdf(&form_, QStringLiteral("Аккорды.pdf"),
-                                                  QString::fromUtf8(PageTitle), Painter());
-                }));
+        Application::ConnectGuarded(print_, &QAction::triggered, this, [this] {
+            ladovik::page_output::Print(&form_, QString::fromUtf8(PageTitle), Painter());
+        });
+        Application::ConnectGuarded(pdf_, &QAction::triggered, this, [this] {
+            ladovik::page_output::SavePdf(&form_, QStringLiteral("Аккорды.pdf"), QString::fromUtf8(PageTitle),
+                                          Painter());
+        });
     }
 
 private:
