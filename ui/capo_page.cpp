@@ -126,7 +126,8 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
     y += rowHeight * 0.5;
 
     // The chosen fret's diagrams, each chord once, as large as the rest of the page allows.
-    const CapoPosition& chosen = table[static_cast<std::size_t>(std::clamp(content.fret, 0, 11))];
+    const CapoPosition& chosen =
+        table[static_cast<std::size_t>(std::clamp(content.fret, 0, ladovik::music::CapoPositions - 1))];
     const QString heading = QStringLiteral("Аппликатуры. ") + FretHeading(chosen);
     line(
         ladovik::page_text::Fitting(ladovik::page_text::PageFont(13, true), {heading}, page.width(), painter),

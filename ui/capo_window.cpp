@@ -130,7 +130,7 @@ void CapoWindow::BuildDiagrams() {
     diagramsArea_->setWidgetResizable(true);
     diagramsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     diagramsArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    const QSize diagram = ladovik::chord_diagram::Widget({1, false}).sizeHint();
+    const QSize diagram = ladovik::chord_diagram::WidgetSize;
     const int spacing = diagramsGrid_->spacing() < 0 ? 6 : diagramsGrid_->spacing();
     const QMargins margins = diagramsGrid_->contentsMargins();
     diagramsArea_->setFixedSize((diagram.width() + spacing) * DiagramColumns + margins.left() +

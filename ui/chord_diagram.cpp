@@ -18,9 +18,6 @@ namespace {
 using ladovik::music::DiagramFrets;
 using ladovik::music::StringCount;
 
-// In logical pixels; Qt scales them for the screen.
-constexpr QSize DiagramSize(96, 132);
-
 // Shares of the area: the name on top, the "o"/"x" row, the grid, the base fret's column on the left.
 constexpr double NameShare = 0.17;
 constexpr double MarkerShare = 0.11;
@@ -172,11 +169,11 @@ Widget::Widget(ladovik::ChordMatch chord, QWidget* parent) : QWidget(parent), ch
     setAccessibleName(QString::fromLatin1(ladovik::music::ChordName(chord)));
     setAccessibleDescription(Description(chord));
     setToolTip(accessibleDescription());
-    setFixedSize(DiagramSize);
+    setFixedSize(WidgetSize);
 }
 
 QSize Widget::sizeHint() const {
-    return DiagramSize;
+    return WidgetSize;
 }
 
 void Widget::paintEvent(QPaintEvent*) {

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QWidget>
 
 class QPainter;
@@ -47,6 +48,9 @@ void Paint(QPainter& painter, const QRectF& area, ladovik::ChordMatch chord, con
 
 // The fingering in words for a screen reader: "x 0 2 2 1 0", and the barre.
 QString Description(ladovik::ChordMatch chord);
+
+// A diagram control's size, in logical pixels; Qt scales it for the screen.
+inline constexpr QSize WidgetSize(96, 132);
 
 // One diagram as a control, in the palette's text and base colours.
 class Widget : public QWidget {
