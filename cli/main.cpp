@@ -27,6 +27,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -182,7 +183,7 @@ void TransposeEachLine(const Options& options, Console& console, LocaleText& tex
     std::string bytes;
     std::string rows;
     bool firstBlock = true;
-    for (int number = 1; !console.OutputFailed(); ++number) {
+    for (std::uint64_t number = 1; !console.OutputFailed(); ++number) {
         // What is done goes out before the wait for more, so that a line
         // typed or sent alone is answered at once; a file goes out in blocks.
         if (reader.Drained()) {

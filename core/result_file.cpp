@@ -310,10 +310,15 @@ bool LinkIntoPlace(int fd, const std::string& fileName) {
     Fail(error);
 }
 
-// The new name must survive a crash as well as its content.
+// The new name must survive a crash as well as its content. A folder one may
+// write but not read cannot be opened for that; the file is already whole under
+// its name then, so the save has succeeded all the same.
 void SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
+        if (errno == EACCES || errno == EPERM) {
+            return;
+        }
         Fail(errno);
     }
     FileDescriptor directory(fd);

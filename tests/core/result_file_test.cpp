@@ -799,6 +799,15 @@ const std::vector<SaveCase> SaveCases{
          return Ready;
      },
      "File access denied", [] { return Entries("."); }, "nothing"},
+    {"NewFileInFolderThatCannotBeListed",
+     [](ChordState&) {
+         fs::create_directory("dropbox");
+         ForSaver("dropbox");
+         fs::permissions("dropbox", fs::perms::owner_write | fs::perms::owner_exec);
+         fs::current_path("dropbox");
+         return Ready;
+     },
+     "saved", [] { return Describe({"Resul.txt"}); }, "Resul.txt: new"},
     {"WritableFileInUnwritableFolder",
      [](ChordState&) {
          fs::create_directory("locked");
