@@ -35,6 +35,7 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <functional>
@@ -368,6 +369,16 @@ private slots:
         QCOMPARE(catcher.Boxes().size(), std::size_t{1});
         QCOMPARE(catcher.Boxes()[0].text, message);
         QCOMPARE(Find<QPlainTextEdit>("Source")->toPlainText(), QStringLiteral("Am\n"));
+    }
+
+    void refusesAFifoWithoutWaiting() {
+        // No writer ever comes: a blocking open or read would hang the test.
+        QVERIFY(::mkfifo(QFile::encodeName(Path("song.fifo")).constData(), 0600) == 0);
+        const auto read = ladovik::song_file::Read(Path("song.fifo"));
+        QVERIFY(std::holds_alternative<QString>(read));
+        QCOMPARE(
+            std::get<QString>(read),
+            QStringLiteral("Файл «song.fifo» не обычный: это канал, устройство или папка. Он не открыт."));
     }
 
     void refusesAPasteTooBig() {
