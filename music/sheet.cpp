@@ -3,6 +3,7 @@
 
 #include "sheet.h"
 
+#include "capo.h"
 #include "sheet_words.h"
 
 #include <algorithm>
@@ -192,7 +193,9 @@ std::optional<SheetLine> SheetTransposer::Directive(std::string_view line) {
     } else if (name == "capo" && !value.empty()) {
         int fret = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), fret);
-        if (error == std::errc() && end == value.data() + value.size() && !capo_) {
+        // Only a fret a capo can sit on: any other number is ignored, as a word would be.
+        if (error == std::errc() && end == value.data() + value.size() && fret >= 0 && fret < CapoPositions &&
+            !capo_) {
             capo_ = fret;
         }
         if (options_.capo) {
