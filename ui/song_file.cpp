@@ -42,6 +42,17 @@ QString Decode(const QByteArray& bytes) {
     return QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size()));
 }
 
+bool TooBig(QStringView text) {
+    // A UTF-16 unit is one to three bytes in UTF-8 (a pair of them four), so most texts need no count.
+    if (text.size() > MaxBytes) {
+        return true;
+    }
+    if (text.size() * 3 <= MaxBytes) {
+        return false;
+    }
+    return text.toUtf8().size() > MaxBytes;
+}
+
 std::variant<Song, QString> Read(const QString& path) {
     // Without O_NONBLOCK a FIFO would hold the window until some writer came; and only a regular
     // file is read, since a FIFO or a terminal could keep the read waiting for ever.
@@ -75,6 +86,10 @@ std::variant<Song, QString> Read(const QString& path) {
     Song song;
     song.crlf = bytes.contains("\r\n");
     song.text = Decode(bytes);
+    // Windows-1251 grows in UTF-8.
+    if (TooBig(song.text)) {
+        return QStringLiteral("Файл «%1» больше 1 МиБ: это не текст песни. Он не открыт.").arg(Shown(path));
+    }
     song.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return song;
 }

@@ -95,7 +95,7 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData* source) override {
-        if (source->hasText() && source->text().size() > ladovik::song_file::MaxBytes) {
+        if (source->hasText() && ladovik::song_file::TooBig(source->text())) {
             refused_();
             return;
         }
@@ -607,7 +607,7 @@ void SongWindow::PasteText() {
     if (text.isEmpty()) {
         return;
     }
-    if (text.size() > ladovik::song_file::MaxBytes) {
+    if (ladovik::song_file::TooBig(text)) {
         return Fail(QString::fromUtf8(TooLongToPaste));
     }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

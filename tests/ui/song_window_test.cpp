@@ -381,9 +381,16 @@ private slots:
             QStringLiteral("Файл «song.fifo» не обычный: это канал, устройство или папка. Он не открыт."));
     }
 
+    void refusesAPasteTooBig_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Latin") << QString(ladovik::song_file::MaxBytes + 1, u'A');
+        // Fewer UTF-16 units than the bound, but two bytes each in UTF-8.
+        QTest::newRow("Cyrillic") << QString(ladovik::song_file::MaxBytes / 2 + 1, u'Я');
+    }
     void refusesAPasteTooBig() {
+        QFETCH(QString, text);
         Paste(QStringLiteral("Am\n"));
-        QGuiApplication::clipboard()->setText(QString(ladovik::song_file::MaxBytes + 1, u'A'));
+        QGuiApplication::clipboard()->setText(text);
         ModalCatcher catcher;
         Click("PasteButton");
         auto* source = Find<QPlainTextEdit>("Source");
