@@ -6,6 +6,7 @@
 #include "sheet_words.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ladovik::music {
@@ -88,9 +89,9 @@ std::string ToChordPro(std::string_view sheet, Notation reading) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view text = lines[i].text;
         if (IsDirective(text)) {
-            const std::string_view name = text.substr(text.find('{') + 1);
-            inTab = inTab ? !(name.starts_with("end_of_tab") || name.starts_with("eot"))
-                          : name.starts_with("start_of_tab") || name.starts_with("sot");
+            const std::string name = DirectiveName(text);
+            inTab =
+                inTab ? !(name == "end_of_tab" || name == "eot") : name == "start_of_tab" || name == "sot";
         }
         const std::vector<SheetWord> words = SplitWords(text);
         const std::optional<std::size_t> first = inTab ? std::nullopt : ChordLineStart(text, words, reading);
