@@ -510,6 +510,8 @@ $help_hint" -- "$cli" --shift 1 Am
 $help_hint" -- "$cli" --spell flat --notation english Am
   expect shift-and-to 2 '' "ladovik-cli: --shift и --to вместе не работают: сдвиг задаётся чем-то одним.
 $help_hint" -- "$cli" --song --shift 1 --to C
+  expect shift-zero-and-to 2 '' "ladovik-cli: --shift и --to вместе не работают: сдвиг задаётся чем-то одним.
+$help_hint" -- "$cli" --song --shift=0 --to G
   local other
   for other in --save --each-line '--key A' --fix; do
     # shellcheck disable=SC2086
