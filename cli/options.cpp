@@ -62,6 +62,7 @@ Problem TakeShift(Options& options, const char* number, LocaleText& text) {
         return U"неверный сдвиг " + QuoteArgument(number, text) + U": " + range;
     }
     options.shift = shift;
+    options.shiftGiven = true;
     return std::nullopt;
 }
 
@@ -147,7 +148,7 @@ Problem CheckSong(Options& options, LocaleText& text) {
         }
     }
     if (options.toText) {
-        if (options.shift != 0) {
+        if (options.shiftGiven) {
             return U"--shift и --to вместе не работают: сдвиг задаётся чем-то одним.";
         }
         options.to = music::ReadKey(*options.toText, options.spelling.notation);

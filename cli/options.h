@@ -32,6 +32,7 @@ struct Options {
     // --song: a whole sheet from standard input or `line`, its file's name.
     bool song = false;
     int shift = 0;
+    bool shiftGiven = false;      // --shift came, even as --shift=0
     std::optional<music::Key> to; // a key to move the song's key to, instead of a shift
     music::Spelling spelling;     // also how the sheet's own chords are read
     // The first option given that only --song takes, such as "--shift", for the message.

@@ -147,6 +147,7 @@ std::pair<std::string_view, std::string_view> SplitEnding(std::string_view line)
 // The song's own key, from a first reading; false when reading failed.
 bool FindKey(SongInput& input, const Options& options, std::optional<music::Key>& key, LocaleText& text) {
     music::SheetTransposer scan(music::SheetOptions{options.spelling.notation, 0, {}, {}, {}});
+    const bool utf8 = text.CharsetName() == "UTF-8";
     SheetReader reader(input.Fd(), MaxLineBytes);
     std::string piece;
     bool inLongLine = false;
@@ -164,8 +165,13 @@ bool FindKey(SongInput& input, const Options& options, std::optional<music::Key>
         }
         const bool whole = result == SheetReader::Result::Line && !inLongLine;
         inLongLine = result == SheetReader::Result::Piece;
-        if (whole && text.Decode(piece)) {
-            scan.Line(SplitEnding(piece).first);
+        if (!whole) {
+            continue;
+        }
+        // In UTF-8, as the transposing pass hands it over.
+        if (const auto decoded = text.Decode(piece)) {
+            const std::string utf8Line = utf8 ? piece : ToUtf8(*decoded);
+            scan.Line(SplitEnding(utf8Line).first);
         }
     }
     key = scan.SongKey();

@@ -6,6 +6,7 @@
 #include "sheet_words.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ladovik::music {
@@ -39,29 +40,41 @@ struct Placed {
     std::string_view chord;
 };
 
-// The byte in `lyrics` where `column` begins; past the end, the spaces to add first.
-std::pair<std::size_t, std::size_t> ByteAt(std::string_view lyrics, std::size_t column) {
-    std::size_t reached = 0;
-    for (std::size_t byte = 0; byte < lyrics.size();) {
-        std::size_t next = byte + 1;
-        while (next < lyrics.size() && (static_cast<unsigned char>(lyrics[next]) & 0xC0) == 0x80) {
-            ++next;
+// Walks `lyrics` once for chords in column order: the byte where each column begins.
+class LyricsCursor {
+public:
+    explicit LyricsCursor(std::string_view lyrics) : lyrics_(lyrics) {}
+
+    // The byte where `column` begins, at or after the last one asked; past the end, the spaces
+    // to add first.
+    std::pair<std::size_t, std::size_t> ByteAt(std::size_t column) {
+        while (byte_ < lyrics_.size()) {
+            std::size_t next = byte_ + 1;
+            while (next < lyrics_.size() && (static_cast<unsigned char>(lyrics_[next]) & 0xC0) == 0x80) {
+                ++next;
+            }
+            const std::size_t after = AdvanceColumn(reached_, lyrics_.substr(byte_, next - byte_));
+            if (after > column) {
+                return {byte_, 0};
+            }
+            reached_ = after;
+            byte_ = next;
         }
-        const std::size_t after = AdvanceColumn(reached, lyrics.substr(byte, next - byte));
-        if (after > column) {
-            return {byte, 0};
-        }
-        reached = after;
-        byte = next;
+        return {lyrics_.size(), column > reached_ ? column - reached_ : 0};
     }
-    return {lyrics.size(), column - reached};
-}
+
+private:
+    std::string_view lyrics_;
+    std::size_t byte_ = 0;    // the first byte not yet passed
+    std::size_t reached_ = 0; // the column where it begins
+};
 
 std::string Merge(const std::vector<Placed>& chords, std::string_view lyrics) {
     std::string merged;
     std::size_t copied = 0;
+    LyricsCursor cursor(lyrics);
     for (const Placed& placed : chords) {
-        const auto [byte, spaces] = ByteAt(lyrics, placed.column);
+        const auto [byte, spaces] = cursor.ByteAt(placed.column);
         merged += lyrics.substr(copied, byte - copied);
         copied = byte;
         merged.append(spaces, ' ');
@@ -88,9 +101,9 @@ std::string ToChordPro(std::string_view sheet, Notation reading) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view text = lines[i].text;
         if (IsDirective(text)) {
-            const std::string_view name = text.substr(text.find('{') + 1);
-            inTab = inTab ? !(name.starts_with("end_of_tab") || name.starts_with("eot"))
-                          : name.starts_with("start_of_tab") || name.starts_with("sot");
+            const std::string name = DirectiveName(text);
+            inTab =
+                inTab ? !(name == "end_of_tab" || name == "eot") : name == "start_of_tab" || name == "sot";
         }
         const std::vector<SheetWord> words = SplitWords(text);
         const std::optional<std::size_t> first = inTab ? std::nullopt : ChordLineStart(text, words, reading);

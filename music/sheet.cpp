@@ -3,6 +3,7 @@
 
 #include "sheet.h"
 
+#include "capo.h"
 #include "sheet_words.h"
 
 #include <algorithm>
@@ -21,22 +22,8 @@ std::string_view Trim(std::string_view text) {
     return text.substr(begin, text.find_last_not_of(Blanks) - begin + 1);
 }
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
-
 bool EndsTab(std::string_view line) {
-    if (!IsDirective(line)) {
-        return false;
-    }
-    const std::string_view trimmed = Trim(line);
-    const std::string name = Lower(Trim(trimmed.substr(1, trimmed.size() - 2)));
+    const std::string name = DirectiveName(line);
     return name == "end_of_tab" || name == "eot";
 }
 
@@ -160,7 +147,7 @@ std::optional<SheetLine> SheetTransposer::Directive(std::string_view line) {
     const std::string_view trimmed = Trim(line);
     const std::string_view inner = trimmed.substr(1, trimmed.size() - 2);
     const std::size_t colon = inner.find(':');
-    const std::string name = Lower(Trim(inner.substr(0, colon)));
+    const std::string name = DirectiveName(line);
     SheetLine result{std::string(line), {}, {}};
     if (name == "start_of_tab" || name == "sot") {
         inTab_ = true;
@@ -192,7 +179,9 @@ std::optional<SheetLine> SheetTransposer::Directive(std::string_view line) {
     } else if (name == "capo" && !value.empty()) {
         int fret = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), fret);
-        if (error == std::errc() && end == value.data() + value.size() && !capo_) {
+        // Only a fret a capo can sit on: any other number is ignored, as a word would be.
+        if (error == std::errc() && end == value.data() + value.size() && fret >= 0 && fret < CapoPositions &&
+            !capo_) {
             capo_ = fret;
         }
         if (options_.capo) {

@@ -170,4 +170,25 @@ bool IsDirective(std::string_view line) {
     return begin != std::string_view::npos && end > begin && line[begin] == '{' && line[end] == '}';
 }
 
+std::string DirectiveName(std::string_view line) {
+    if (!IsDirective(line)) {
+        return {};
+    }
+    const std::size_t open = line.find('{');
+    std::string_view name = line.substr(open + 1, line.find_last_of('}') - open - 1);
+    name = name.substr(0, name.find(':'));
+    const std::size_t begin = name.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) {
+        return {};
+    }
+    name = name.substr(begin, name.find_last_not_of(" \t") - begin + 1);
+    std::string lower(name);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
 } // namespace ladovik::music

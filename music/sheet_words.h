@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,5 +46,9 @@ std::string_view WithoutParentheses(std::string_view word);
 
 // A ChordPro directive, "{…}", alone on its line.
 bool IsDirective(std::string_view line);
+
+// A directive's name, "Start_of_tab" in "{ Start_of_tab: x }", trimmed and in lower case;
+// empty for a line that is no directive.
+std::string DirectiveName(std::string_view line);
 
 } // namespace ladovik::music

@@ -10,6 +10,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -38,9 +42,34 @@ QString Decode(const QByteArray& bytes) {
     return QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size()));
 }
 
+bool TooBig(QStringView text) {
+    // A UTF-16 unit is one to three bytes in UTF-8 (a pair of them four), so most texts need no count.
+    if (text.size() > MaxBytes) {
+        return true;
+    }
+    if (text.size() * 3 <= MaxBytes) {
+        return false;
+    }
+    return text.toUtf8().size() > MaxBytes;
+}
+
 std::variant<Song, QString> Read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Without O_NONBLOCK a FIFO would hold the window until some writer came; and only a regular
+    // file is read, since a FIFO or a terminal could keep the read waiting for ever.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return QStringLiteral("Не удалось открыть файл «%1»: %2.")
+            .arg(Shown(path), QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return QStringLiteral("Файл «%1» не обычный: это канал, устройство или папка. Он не открыт.")
+            .arg(Shown(path));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return QStringLiteral("Не удалось открыть файл «%1»: %2.").arg(Shown(path), file.errorString());
     }
     // One byte past the bound tells a file that is too big, whatever its size says (a pipe says none).
@@ -57,6 +86,10 @@ std::variant<Song, QString> Read(const QString& path) {
     Song song;
     song.crlf = bytes.contains("\r\n");
     song.text = Decode(bytes);
+    // Windows-1251 grows in UTF-8.
+    if (TooBig(song.text)) {
+        return QStringLiteral("Файл «%1» больше 1 МиБ: это не текст песни. Он не открыт.").arg(Shown(path));
+    }
     song.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return song;
 }

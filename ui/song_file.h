@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <variant>
 
@@ -14,6 +15,9 @@ namespace ladovik::song_file {
 
 // A song is a few kilobytes; anything much bigger is not one.
 inline constexpr qint64 MaxBytes = 1024 * 1024;
+
+// More than MaxBytes in UTF-8, the bound for a file and a paste alike.
+bool TooBig(QStringView text);
 
 struct Song {
     QString text;      // lines ended by "\n"

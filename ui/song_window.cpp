@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -94,7 +95,7 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData* source) override {
-        if (source->hasText() && source->text().size() > ladovik::song_file::MaxBytes) {
+        if (source->hasText() && ladovik::song_file::TooBig(source->text())) {
             refused_();
             return;
         }
@@ -433,7 +434,8 @@ void SongWindow::Update() {
     if (updating_) {
         return;
     }
-    updating_ = true;
+    // Cleared however this ends, a throw included, so that the window keeps updating.
+    const QScopedValueRollback updating(updating_, true);
     const std::string text = source_->toPlainText().toStdString();
     const auto notation = static_cast<music::Notation>(notation_->currentData().toInt());
     const music::Spelling spelling{notation,
@@ -469,7 +471,6 @@ void SongWindow::Update() {
     for (QPushButton* button : {copyButton_, saveButton_, printButton_, pdfButton_}) {
         button->setEnabled(!sheet_.text.empty());
     }
-    updating_ = false;
 }
 
 // The twelve keys in the song's mode, named as the result will name them.
@@ -480,7 +481,7 @@ void SongWindow::FillKeys(bool songKeyFirst) {
     const bool minor = songKey_ && songKey_->minor;
     const music::Spelling spelling{static_cast<music::Notation>(notation_->currentData().toInt()),
                                    static_cast<music::Accidentals>(spelling_->currentData().toInt())};
-    const bool wasUpdating = std::exchange(updating_, true);
+    const QScopedValueRollback updating(updating_, true);
     targetKey_->clear();
     for (int step = 0; step < music::PitchClassCount; ++step) {
         // From A, as the main window's rows go.
@@ -490,7 +491,6 @@ void SongWindow::FillKeys(bool songKeyFirst) {
     const int index = targetKey_->findData(chosen);
     targetKey_->setCurrentIndex(index < 0 ? 0 : index);
     targetKey_->setEnabled(songKey_.has_value());
-    updating_ = wasUpdating;
 }
 
 void SongWindow::Render() {
@@ -607,7 +607,7 @@ void SongWindow::PasteText() {
     if (text.isEmpty()) {
         return;
     }
-    if (text.size() > ladovik::song_file::MaxBytes) {
+    if (ladovik::song_file::TooBig(text)) {
         return Fail(QString::fromUtf8(TooLongToPaste));
     }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -389,6 +389,9 @@ Copyright (C) 2026 Команда <<Ладовик>>
   # A song in KOI8-R: its lyrics and columns come through, the chords move.
   expect koi8-song 0 "$(koi8 "$(cat "$sheets/russian.up2.txt")")" '' \
     -- bash -c 'iconv -f UTF-8 -t KOI8-R "$0" | "$@" --song --shift 2' "$sheets/russian.txt" "${in_koi8[@]}"
+  # The key is guessed from the text that is moved: the Cyrillic "х2" makes the first line a chord line.
+  expect koi8-song-key 0 "$(koi8 $'D G A D х2\nF#m Hm F#m')" '' \
+    -- bash -c 'printf "C F G C х2\nEm Am Em\n" | iconv -f UTF-8 -t KOI8-R | "$@" --song --to D' _ "${in_koi8[@]}"
 
   # Latin-1 cannot show Cyrillic at all: the message is all stand-ins, but it comes.
   if localedef -i en_US -f ISO-8859-1 "$work/locales/en_US.ISO-8859-1" >/dev/null 2>&1; then
@@ -510,6 +513,8 @@ $help_hint" -- "$cli" --shift 1 Am
 $help_hint" -- "$cli" --spell flat --notation english Am
   expect shift-and-to 2 '' "ladovik-cli: --shift и --to вместе не работают: сдвиг задаётся чем-то одним.
 $help_hint" -- "$cli" --song --shift 1 --to C
+  expect shift-zero-and-to 2 '' "ladovik-cli: --shift и --to вместе не работают: сдвиг задаётся чем-то одним.
+$help_hint" -- "$cli" --song --shift=0 --to G
   local other
   for other in --save --each-line '--key A' --fix; do
     # shellcheck disable=SC2086

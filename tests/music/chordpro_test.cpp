@@ -37,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChordProCase{"ChordProStays", "{title: Песня}\n[Am]Ла [E]ла\n", "{title: Песня}\n[Am]Ла [E]ла\n"},
         ChordProCase{"TablatureStays", "{sot}\nA  C\ne|--0--|\n{eot}\nA\nДа",
                      "{sot}\nA  C\ne|--0--|\n{eot}\n[A]Да"},
+        ChordProCase{"TablatureNamedAnyCase", "{ Start_of_Tab }\nA  C\ne|--0--|\n{ EOT }\nA\nДа",
+                     "{ Start_of_Tab }\nA  C\ne|--0--|\n{ EOT }\n[A]Да"},
+        ChordProCase{"SottoVoceIsNoTablature", "{sotto voce}\nA\nДа\n", "{sotto voce}\n[A]Да\n"},
         ChordProCase{"LineEndingsStay", "Am\r\nЛа\r\nE\r\n", "[Am]Ла\r\n[E]\r\n"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 

@@ -100,6 +100,11 @@ TEST(TransposeSheet, ReadsTheDirectives) {
     EXPECT_EQ(moved.text, "{t:Песня}\n{ key : Gm }\n{capo: 0}\n{Capo:0}\n");
     EXPECT_EQ(moved.title, "Песня");
     EXPECT_EQ(moved.capo, 2);
+
+    for (const char* fret : {"-1", "12", "2147483647"}) {
+        EXPECT_FALSE(TransposeSheet("{capo: " + std::string(fret) + "}\n", Shift(0)).capo) << fret;
+    }
+    EXPECT_EQ(TransposeSheet("{capo: 99}\n{capo: 11}\n", Shift(0)).capo, 11);
 }
 
 TEST(TransposeSheet, KeyDirectiveWinsOverTheChords) {

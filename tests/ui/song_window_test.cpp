@@ -35,6 +35,7 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <functional>
@@ -370,9 +371,26 @@ private slots:
         QCOMPARE(Find<QPlainTextEdit>("Source")->toPlainText(), QStringLiteral("Am\n"));
     }
 
+    void refusesAFifoWithoutWaiting() {
+        // No writer ever comes: a blocking open or read would hang the test.
+        QVERIFY(::mkfifo(QFile::encodeName(Path("song.fifo")).constData(), 0600) == 0);
+        const auto read = ladovik::song_file::Read(Path("song.fifo"));
+        QVERIFY(std::holds_alternative<QString>(read));
+        QCOMPARE(
+            std::get<QString>(read),
+            QStringLiteral("Файл «song.fifo» не обычный: это канал, устройство или папка. Он не открыт."));
+    }
+
+    void refusesAPasteTooBig_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Latin") << QString(ladovik::song_file::MaxBytes + 1, u'A');
+        // Fewer UTF-16 units than the bound, but two bytes each in UTF-8.
+        QTest::newRow("Cyrillic") << QString(ladovik::song_file::MaxBytes / 2 + 1, u'Я');
+    }
     void refusesAPasteTooBig() {
+        QFETCH(QString, text);
         Paste(QStringLiteral("Am\n"));
-        QGuiApplication::clipboard()->setText(QString(ladovik::song_file::MaxBytes + 1, u'A'));
+        QGuiApplication::clipboard()->setText(text);
         ModalCatcher catcher;
         Click("PasteButton");
         auto* source = Find<QPlainTextEdit>("Source");
