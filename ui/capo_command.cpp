@@ -6,6 +6,7 @@
 #include "application.h"
 #include "capo_window.h"
 #include "form1.h"
+#include "window_style.h"
 
 #include <QAction>
 #include <QMenu>
@@ -44,10 +45,7 @@ private:
             window_ = new CapoWindow(&form_);
             window_->ShowProgression(sounding_);
         }
-        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-        window_->show();
-        window_->raise();
-        window_->activateWindow();
+        ladovik::window_style::BringUp(window_);
     }
 
     TForm1& form_;

@@ -106,16 +106,6 @@ QLabel* MakeFittedLabel(QWidget* parent, const char* name, const QString& text, 
     return label;
 }
 
-// Shows a secondary window, or brings it back from minimised and to the front.
-void BringUp(QWidget* window) {
-    if (window) {
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
-}
-
 QAction* AddCommand(QMenu* menu, const char* name, const char* caption) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(name);
@@ -453,11 +443,11 @@ void TForm1::prSave() {
 }
 
 void TForm1::N4Click() {
-    BringUp(helpWindow_);
+    ladovik::window_style::BringUp(helpWindow_);
 }
 
 void TForm1::N5Click() {
-    BringUp(aboutWindow_);
+    ladovik::window_style::BringUp(aboutWindow_);
 }
 
 void TForm1::N6Click() {

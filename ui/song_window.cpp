@@ -704,11 +704,7 @@ void AddCommand(QMenu* menu, QWidget* owner) {
             }
             ladovik::window_style::PlaceCentred(*window);
         }
-        SongWindow* shown = *window;
-        shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
-        shown->show();
-        shown->raise();
-        shown->activateWindow();
+        ladovik::window_style::BringUp(*window);
     });
 }
 

@@ -196,6 +196,15 @@ QPoint CentredPosition(QSize windowSize, const QRect& available) {
     return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
 }
 
+void BringUp(QWidget* window) {
+    if (window) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
 void PlaceCentred(QWidget* window) {
     if (const QScreen* desktop = window->screen()) {
         window->move(CentredPosition(window->size(), desktop->availableGeometry()));

@@ -58,6 +58,9 @@ void SetTextColor(QWidget* widget, Hue hue);
 QPoint CentredPosition(QSize windowSize, const QRect& available);
 void PlaceCentred(QWidget* window);
 
+// Shows a window, or brings it back from minimised and to the front.
+void BringUp(QWidget* window);
+
 // A plain-text label in `font` that keeps clicks to itself, so a click on it
 // never reaches the panel below; a screen reader reads its text.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font);
