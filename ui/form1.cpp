@@ -125,8 +125,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildNoteLabels();
     BuildResultLabels();
     BuildMenu();
-    BuildServiceMenu();
     BuildCopyCommand();
+    BuildServiceMenu();
     ladovik::menu_keys::Install(this);
     ConnectHandlers();
     FixSizeAndCenter();

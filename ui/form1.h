@@ -33,6 +33,8 @@ public:
     // What the tools beside the described commands work with: their menu, the
     // input line and the state whose rows are on screen.
     QMenu* ServiceMenu() const { return serviceMenu_; }
+    // The panels' right-click menu, which tools may add to after the copy command.
+    QMenu* RowsMenu() const { return rowsMenu_; }
     QLineEdit* InputLine() const { return Edit1; }
     const ladovik::ChordState& State() const { return state_; }
     // The short line under the input line; it goes at the next edit.

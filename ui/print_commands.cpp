@@ -26,8 +26,11 @@ public:
         print_->setShortcut(QKeySequence::Print);
         pdf_ = menu->addAction(QStringLiteral("&Сохранить PDF…"));
         pdf_->setObjectName("PdfCommand");
+        // The rows' own menu too: the page shows what that menu copies.
+        form.RowsMenu()->addSeparator();
         for (QAction* action : {print_, pdf_}) {
             action->setEnabled(false);
+            form.RowsMenu()->addAction(action);
         }
         connect(&form, &TForm1::executed, this, [this] { Executed(); });
         Application::ConnectGuarded(print_, &QAction::triggered, this, [this] {

@@ -111,6 +111,13 @@ private slots:
         QCOMPARE(texts, (QStringList{"&Каподастр…", "—", "Пе&чать…", "&Сохранить PDF…"}));
         QCOMPARE(menu->actions().constFirst()->text(), "&Исправить запись");
         QCOMPARE(Action("PrintCommand")->shortcut(), QKeySequence(QKeySequence::Print));
+        // The panels' own menu prints too, after its copy command.
+        const QList<QAction*> rows = form_->RowsMenu()->actions();
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.at(0)->objectName(), "CopyRows");
+        QVERIFY(rows.at(1)->isSeparator());
+        QCOMPARE(rows.at(2), Action("PrintCommand"));
+        QCOMPARE(rows.at(3), Action("PdfCommand"));
     }
 
     void commandsWaitForTheFirstSuccessfulRun() {
