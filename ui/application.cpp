@@ -15,6 +15,8 @@
 #include <QSpacerItem>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -68,4 +70,12 @@ void Application::ShowError(const std::exception& error) {
                     activeWindow());
     MakeRoomForTitle(box);
     box.exec();
+}
+
+int Application::Finish(int status) {
+    if (platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -53,6 +53,13 @@ public:
     // The standard error box: error icon, Title() as caption, the error's text.
     static void ShowError(const std::exception& error);
 
+    // Ends the process with `status` once the event loop is over. On Wayland
+    // Qt 6.4's client can wait for ever in its display's destructor (its event
+    // thread stuck in wl_display_read_events), so there the process ends here,
+    // its output flushed, without tearing the application down. Elsewhere it
+    // returns `status` for main to return.
+    static int Finish(int status);
+
 private:
     QTranslator qtTexts_;
 };

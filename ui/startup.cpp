@@ -28,5 +28,5 @@ int RunLadovik(int argc, char* argv[]) {
     Form1.show();
     // The program ends when the main window closes: the help and the about
     // window do not keep it alive (secondary_window.cpp).
-    return Application::exec();
+    return Application::Finish(Application::exec());
 }

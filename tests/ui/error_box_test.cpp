@@ -54,7 +54,7 @@ private slots:
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
     ErrorBoxTest test;
-    return QTest::qExec(&test, argc, argv);
+    return Application::Finish(QTest::qExec(&test, argc, argv));
 }
 
 #include "error_box_test.moc"

@@ -135,7 +135,7 @@ private slots:
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
     WaylandTest test;
-    return QTest::qExec(&test, argc, argv);
+    return Application::Finish(QTest::qExec(&test, argc, argv));
 }
 
 #include "wayland_test.moc"
