@@ -270,7 +270,13 @@ std::string NoteName(int pitchClass, Spelling spelling, Key key) {
 std::string WriteChord(const ChordSymbol& chord, Spelling spelling, std::optional<Key> key) {
     const Key context = key.value_or(Key{chord.root, chord.quality == Quality::Minor});
     std::string text = NoteName(chord.root, spelling, context);
-    text += chord.suffix;
+    // An altered degree right after the root would be read as the root's own
+    // sign (B-flat with #5 in German is not "B#5"), so it goes in brackets.
+    if (ReadAccidental(chord.suffix).second != 0) {
+        text += '(' + chord.suffix + ')';
+    } else {
+        text += chord.suffix;
+    }
     if (chord.bass) {
         text += '/';
         text += NoteName(*chord.bass, spelling, context);

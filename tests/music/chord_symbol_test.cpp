@@ -103,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         TransposeCase{"AddInParentheses", "Am(add9)", German, 3, GermanSharp, "Cm(add9)"},
         TransposeCase{"HalfDiminished", "Hm7b5", German, 1, GermanSharp, "Cm7b5"},
         TransposeCase{"UnicodeAlteration", "E7\u266F9", German, 1, GermanSharp, "F7\u266F9"},
+        // A sign right after a bare letter would be the root's own.
+        TransposeCase{"AlteredFifthAfterB", "Bb#5", German, 0, GermanSharp, "B(#5)"},
+        TransposeCase{"AlteredFifthAfterAccidental", "C#b5", German, 0, GermanSharp, "C#(b5)"},
         TransposeCase{"SixNine", "C6/9", German, 2, GermanSharp, "D6/9"},
         TransposeCase{"SixNineWithBass", "C6/9/E", German, 2, GermanSharp, "D6/9/F#"},
         // Basses move with their chords.
