@@ -7,6 +7,7 @@
 #include "capo_page.h"
 #include "chord_diagram.h"
 #include "fixed_size_keeper.h"
+#include "menu_keys.h"
 #include "page_output.h"
 #include "window_style.h"
 
@@ -52,6 +53,7 @@ CapoWindow::CapoWindow(QWidget* parent) : QDialog(parent) {
     BuildButtons();
     LayOut();
     ConnectHandlers();
+    ladovik::menu_keys::AddLatinAccessKeys(this);
 }
 
 void CapoWindow::BuildWindow() {

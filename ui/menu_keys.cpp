@@ -3,15 +3,20 @@
 
 #include "menu_keys.h"
 
+#include "application.h"
+
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 
+#include <functional>
 #include <string_view>
 
 namespace ladovik::menu_keys {
@@ -132,6 +137,32 @@ void Install(QMainWindow* window) {
                 OpenMenu(bar, menu);
             }
         });
+    }
+}
+
+void AddLatinAccessKeys(QWidget* window) {
+    const auto accessKey = [](const QString& text) {
+        const qsizetype amp = text.indexOf(u'&');
+        return amp >= 0 && amp + 1 < text.size() ? ladovik::menu_keys::LatinOnSameKey(text[amp + 1])
+                                                 : QChar();
+    };
+    const auto add = [window](QChar latin, const std::function<void()>& act) {
+        if (latin.isNull()) {
+            return;
+        }
+        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + latin), window);
+        Application::ConnectGuarded(shortcut, &QShortcut::activated, window, act);
+    };
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        add(accessKey(button->text()), [button] {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->animateClick();
+        });
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (QWidget* buddy = label->buddy()) {
+            add(accessKey(label->text()), [buddy] { buddy->setFocus(Qt::ShortcutFocusReason); });
+        }
     }
 }
 

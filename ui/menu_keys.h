@@ -6,6 +6,7 @@
 #include <QChar>
 
 class QMainWindow;
+class QWidget;
 
 // The menu bar from the keyboard as the desktop's other programs have it: F10
 // opens the first menu, and a Cyrillic access key, of a menu or of a command in
@@ -18,5 +19,9 @@ QChar LatinOnSameKey(QChar cyrillic);
 
 // Adds both to the window's menu bar, for the menus it has by now.
 void Install(QMainWindow* window);
+
+// The access keys of the window's buttons and of its labels' buddies, as they
+// stand by now, in a Latin layout too, by the key they lie on.
+void AddLatinAccessKeys(QWidget* window);
 
 } // namespace ladovik::menu_keys

@@ -173,37 +173,11 @@ SongWindow::SongWindow(QWidget* parent) : QMainWindow(parent) {
     BuildLayout();
     SetTabOrder();
     ConnectHandlers();
-    AddLatinAccessKeys();
+    ladovik::menu_keys::AddLatinAccessKeys(this);
     Update();
 }
 
 // Each Cyrillic access key works in a Latin layout too, by the key it lies on, as in the main window's menus.
-void SongWindow::AddLatinAccessKeys() {
-    const auto accessKey = [](const QString& text) {
-        const qsizetype amp = text.indexOf(u'&');
-        return amp >= 0 && amp + 1 < text.size() ? ladovik::menu_keys::LatinOnSameKey(text[amp + 1])
-                                                 : QChar();
-    };
-    const auto add = [this](QChar latin, const std::function<void()>& act) {
-        if (latin.isNull()) {
-            return;
-        }
-        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + latin), this);
-        Application::ConnectGuarded(shortcut, &QShortcut::activated, this, act);
-    };
-    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        add(accessKey(button->text()), [button] {
-            button->setFocus(Qt::ShortcutFocusReason);
-            button->animateClick();
-        });
-    }
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (QWidget* buddy = label->buddy()) {
-            add(accessKey(label->text()), [buddy] { buddy->setFocus(Qt::ShortcutFocusReason); });
-        }
-    }
-}
-
 void SongWindow::BuildWindow() {
     setObjectName("SongWindow");
     setWindowFlags(Qt::Window);

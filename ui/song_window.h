@@ -55,7 +55,6 @@ private:
     void BuildLayout();
     void SetTabOrder();
     void ConnectHandlers();
-    void AddLatinAccessKeys();
 
     void Choose(Mode mode);
     void Update();

@@ -217,6 +217,10 @@ private slots:
         QTest::mouseClick(ladovik::ui_test::Find<QPushButton>(window, "CapoClose"), Qt::LeftButton);
         QVERIFY(!window->isVisible());
         QVERIFY(form_->isVisible());
+        // Alt+З in a Latin layout: the key of З carries P.
+        QCOMPARE(OpenCapo(), window);
+        QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(!window->isVisible());
     }
 
     void controlsHaveNamesAndAccessKeys() {
