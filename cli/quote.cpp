@@ -5,30 +5,34 @@
 
 #include "text_codec.h"
 
-#include <unicode/uchar.h>
-
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 
 namespace ladovik::cli {
 
 namespace {
 
-// Characters that show nothing, or act on the text around them, rather than a glyph.
+struct CodePointRange {
+    char32_t first;
+    char32_t last;
+};
+
+// Characters that show nothing, or act on the text around them, rather than a
+// glyph, by ICU's properties at build time (gen/hidden_ranges_gen.cpp).
+constexpr CodePointRange HiddenRanges[]{
+#include "hidden_ranges.inc"
+};
+
 bool IsHidden(char32_t c) {
-    const auto codePoint = static_cast<UChar32>(c);
-    switch (u_charType(codePoint)) {
-    case U_CONTROL_CHAR:
-    case U_FORMAT_CHAR:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
-    case U_PRIVATE_USE_CHAR:
-    case U_SURROGATE:
-    case U_UNASSIGNED:
-        return true;
-    default:
-        return u_hasBinaryProperty(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
+    if (c > 0x10FFFF) {
+        return true; // no character at all
     }
+    const auto* range =
+        std::upper_bound(std::begin(HiddenRanges), std::end(HiddenRanges), c,
+                         [](char32_t value, const CodePointRange& r) { return value < r.first; });
+    return range != std::begin(HiddenRanges) && c <= std::prev(range)->last;
 }
 
 std::u32string Hex(const char* format, unsigned value) {

@@ -15,7 +15,7 @@ inline constexpr std::size_t QuotedLength = 64;
 
 // The user's text as a message may show it: controls, format characters,
 // line and paragraph separators, private-use, unassigned and default-ignorable
-// code points (by ICU's Unicode properties), bytes that are no character (see
+// code points (by ICU's Unicode properties, read at build time), bytes that are no character (see
 // DecodeEscaping) and the backslash become escapes such as "\x1b" or
 // "\u{202e}", so that nothing reaches the terminal unseen.
 std::u32string Escape(std::u32string_view text);

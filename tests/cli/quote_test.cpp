@@ -6,6 +6,7 @@
 #include "text_codec.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 #include <clocale>
 #include <string>
@@ -51,6 +52,38 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"NotACharacter", U"\uFFFF", U"\\u{ffff}"},
         EscapeCase{"ByteThatIsNoCharacter", std::u32string(1, EscapedByteBase + 0xFF), U"\\xff"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The program carries ICU's verdicts as a table of ranges; asked here of ICU
+// itself, for every code point, so that a range cut wrong shows.
+TEST(EscapingTable, HidesExactlyWhatIcuSaysShowsNothing) {
+    const auto icuHides = [](UChar32 c) {
+        switch (u_charType(c)) {
+        case U_CONTROL_CHAR:
+        case U_FORMAT_CHAR:
+        case U_LINE_SEPARATOR:
+        case U_PARAGRAPH_SEPARATOR:
+        case U_PRIVATE_USE_CHAR:
+        case U_SURROGATE:
+        case U_UNASSIGNED:
+            return true;
+        default:
+            return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
+        }
+    };
+    int wrong = 0;
+    for (UChar32 c = 0; c <= 0x10FFFF && wrong < 5; ++c) {
+        if (c == U'\\') {
+            continue;
+        }
+        const std::u32string text(1, static_cast<char32_t>(c));
+        const bool hidden = Escape(text) != text;
+        if (hidden != icuHides(c)) {
+            ADD_FAILURE() << std::hex << "U+" << c << (hidden ? " escaped" : " shown");
+            ++wrong;
+        }
+    }
+    EXPECT_EQ(Escape(std::u32string(1, char32_t{0x110000})), U"\\u{110000}");
+}
 
 class QuotingArguments : public testing::Test {
 protected:
