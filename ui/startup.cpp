@@ -11,7 +11,36 @@
 
 #include <ladovik/version.h>
 
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
+
+namespace {
+
+// Looking the icon up in the desktop's theme costs some milliseconds of
+// reading index files, so the built-in drawing goes up first and the theme's
+// sizes replace it once the main window has painted.
+class ThemeIconAfterFirstPaint : public QObject {
+public:
+    explicit ThemeIconAfterFirstPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                const QIcon theme = QIcon::fromTheme(QString::fromUtf8(ladovik::DesktopId));
+                if (!theme.isNull()) {
+                    Application::setWindowIcon(theme);
+                }
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int RunLadovik(int argc, char* argv[]) {
     if (const std::optional<int> answered = ladovik::command_line::Answer(argc, argv)) {
@@ -19,9 +48,9 @@ int RunLadovik(int argc, char* argv[]) {
     }
     Application application(argc, argv);
     // The installed icon theme's sizes where there are any, the built-in drawing otherwise.
-    Application::setWindowIcon(QIcon::fromTheme(QString::fromUtf8(ladovik::DesktopId),
-                                                QIcon(QStringLiteral(":/icons/ladovik.xpm"))));
+    Application::setWindowIcon(QIcon(QStringLiteral(":/icons/ladovik.xpm")));
     TForm1 Form1;
+    new ThemeIconAfterFirstPaint(&Form1);
     TAboutBox AboutBox;
     TAboutBox1 AboutBox1;
     Form1.SetSecondaryWindows(&AboutBox, &AboutBox1);

@@ -9,8 +9,16 @@
 
 #include "startup.h"
 
+#include <ladovik/version.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QIcon>
+#include <QPixmap>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -49,6 +57,15 @@ void Drive() {
     Check(help && !help->isVisible(), "the help window is made hidden");
     Check(about && !about->isVisible(), "the about window is made hidden");
     Check(!QApplication::windowIcon().isNull(), "the program has its icon");
+    // The theme's icon comes after the first paint, not before it.
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::windowIcon().name() != QString::fromUtf8(ladovik::DesktopId) &&
+           waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    Check(QApplication::windowIcon().name() == QString::fromUtf8(ladovik::DesktopId),
+          "the icon theme's icon replaces the built-in one once the window has painted");
     if (!form || !help || !about) {
         QCoreApplication::exit(2);
         return;
@@ -77,6 +94,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("Form1")) {
             QCoreApplication::instance()->removeEventFilter(this);
+            Check(QApplication::windowIcon().name().isEmpty(),
+                  "the icon theme is not read before the main window has painted");
             QTimer::singleShot(0, Drive);
             // Ends the loop with another status if closing the main window did not.
             QTimer::singleShot(10000, [] {
@@ -88,7 +107,24 @@ protected:
     }
 };
 
+// An icon theme of our own, holding the program's icon, as an installed one would.
+void InstallIconTheme() {
+    static QTemporaryDir folder;
+    const QString apps = folder.path() + QStringLiteral("/test/32x32/apps");
+    QFile index(folder.path() + QStringLiteral("/test/index.theme"));
+    const bool made =
+        QDir().mkpath(apps) && index.open(QIODevice::WriteOnly) &&
+        index.write("[Icon Theme]\nName=test\nDirectories=32x32/apps\n\n[32x32/apps]\nSize=32\n") > 0 &&
+        index.flush() &&
+        QPixmap(QStringLiteral(":/icons/ladovik.xpm"))
+            .save(apps + QLatin1Char('/') + QString::fromUtf8(ladovik::DesktopId) + QStringLiteral(".png"));
+    Check(made, "the test's icon theme is made");
+    QIcon::setThemeSearchPaths({folder.path()});
+    QIcon::setThemeName(QStringLiteral("test"));
+}
+
 void WatchStart() {
+    InstallIconTheme();
     new StartWatch;
 }
 
