@@ -29,7 +29,9 @@
 #include <csignal>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 
 namespace ladovik::cli {
 
@@ -52,17 +54,18 @@ std::u32string Reason(LineProblem problem, LocaleText& text) {
 }
 
 // The line as the core takes it, one Windows-1251 byte per character, in
-// `bytes`. Chords are printable ASCII, which most locales' charsets share with
-// Windows-1251, so such a line is taken as it is. With --fix it is mended
-// first, and each change is told after `where`.
+// `core`, which may point into `line` or into `bytes`. Chords are printable
+// ASCII, which most locales' charsets share with Windows-1251, so such a line
+// is taken as it is. With --fix it is mended first, and each change is told
+// after `where`.
 std::optional<LineProblem> CoreBytes(std::string_view line, LocaleText& text, std::string& bytes,
-                                     const Options& options, Console& console,
+                                     std::string_view& core, const Options& options, Console& console,
                                      std::u32string_view where = {}) {
     if (!options.fix && text.KeepsAscii() && IsPlainAscii(line)) {
         if (line.size() > static_cast<std::size_t>(MaxLineLength)) {
             return LineProblem::TooLong;
         }
-        bytes.assign(line);
+        core = line;
         return std::nullopt;
     }
     auto codePoints = text.Decode(line);
@@ -76,6 +79,7 @@ std::optional<LineProblem> CoreBytes(std::string_view line, LocaleText& text, st
         codePoints = Mend(*codePoints, console, where);
     }
     bytes = CodePointsToWindows1251(*codePoints);
+    core = bytes;
     return std::nullopt;
 }
 
@@ -110,9 +114,9 @@ std::u32string CapoLines(const ChordState& state, const Options::Capo& capo) {
     return lines;
 }
 
-// Rows are ASCII, and in most charsets need no conversion.
+// Rows hold only the 24 names, which are ASCII, and in most charsets need no conversion.
 void PrintRows(Console& console, LocaleText& text, std::string_view rows) {
-    if (text.KeepsAscii() && IsPlainAscii(rows)) {
+    if (text.KeepsAscii()) {
         console.Write(rows);
     } else {
         console.Print(Windows1251ToCodePoints(rows));
@@ -141,14 +145,15 @@ void TransposeOneLine(const Options& options, Console& console, LocaleText& text
         }
     }
     std::string bytes;
-    if (const auto problem = CoreBytes(line, text, bytes, options, console)) {
+    std::string_view core;
+    if (const auto problem = CoreBytes(line, text, bytes, core, options, console)) {
         return UsageFailure(console, (*problem == LineProblem::TooLong ? U"в строке " : U"строка ") +
                                          Reason(*problem, text));
     }
     ChordState state;
     FillChordTables(state);
     state.Started = true;
-    if (!Transpose(state, bytes)) {
+    if (!Transpose(state, core)) {
         console.Report(FromUtf8(messages::ChordError));
         return console.Raise(ChordError);
     }
@@ -181,6 +186,8 @@ void TransposeEachLine(const Options& options, Console& console, LocaleText& tex
     state.Started = true;
     std::string_view line;
     std::string bytes;
+    std::string_view core;
+    ChordMatches chords;
     std::string rows;
     bool firstBlock = true;
     for (std::uint64_t number = 1; !console.OutputFailed(); ++number) {
@@ -200,26 +207,41 @@ void TransposeEachLine(const Options& options, Console& console, LocaleText& tex
         const auto problem =
             result == LineRead::TooLong
                 ? LineProblem::TooLong
-                : CoreBytes(line, text, bytes, options, console,
+                : CoreBytes(line, text, bytes, core, options, console,
                             options.fix ? where() : std::u32string()); // only --fix tells where
         if (problem) {
             console.Report(where() + Reason(*problem, text));
             console.Raise(UsageError);
             continue;
         }
-        if (!Transpose(state, bytes)) {
+        SplitChordList(state, core);
+        const int count = options.capo
+                              ? (TransposeAll(state) == TransposeResult::Success ? state.ChordCount : 0)
+                              : ReadChordList(state, chords);
+        if (count == 0) {
             console.Report(where() + FromUtf8(messages::ChordError));
             console.Raise(ChordError);
             continue;
         }
         // Blocks are separated by an empty line.
-        rows.assign(firstBlock ? "" : "\n");
-        firstBlock = false;
+        rows.clear();
+        if (!std::exchange(firstBlock, false)) {
+            rows += '\n';
+        }
         if (options.capo) {
             console.Print(FromAscii(rows) + CapoLines(state, *options.capo));
             continue;
         }
-        AppendRows(rows, state, options.key);
+        // Only the rows that are printed are made, straight into one buffer.
+        const std::span<const ChordMatch> read(chords.data(), static_cast<std::size_t>(count));
+        for (int note = options.key.value_or(1); note <= options.key.value_or(NoteCount); ++note) {
+            if (!options.key) {
+                rows += NoteName(note);
+                rows += ": ";
+            }
+            AppendRow(rows, state, read, note);
+            rows += '\n';
+        }
         PrintRows(console, text, rows);
     }
 }

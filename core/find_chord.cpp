@@ -5,12 +5,30 @@
 
 namespace ladovik {
 
+namespace {
+
+// Names are a few bytes long: compared here byte by byte rather than through
+// a call to memcmp for each of the 24.
+inline bool Same(const std::string& name, std::string_view entry) {
+    if (name.size() != entry.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < entry.size(); ++i) {
+        if (name[i] != entry[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<ChordMatch> FindChord(const ChordState& state, std::string_view entry) {
     for (int note = 1; note <= NoteCount; ++note) {
-        if (state.MajorChords[note] == entry) {
+        if (Same(state.MajorChords[note], entry)) {
             return ChordMatch{note, false};
         }
-        if (state.MinorChords[note] == entry) {
+        if (Same(state.MinorChords[note], entry)) {
             return ChordMatch{note, true};
         }
     }

@@ -6,7 +6,10 @@
 #include "find_chord.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
+#include <utility>
 
 namespace ladovik {
 
@@ -21,38 +24,62 @@ bool TablesFilled(const ChordState& state) {
 
 } // namespace
 
-TransposeResult TransposeAll(ChordState& state) {
+int ReadChordList(const ChordState& state, ChordMatches& chords) {
     if (state.ChordCount < 1 || !TablesFilled(state)) {
-        return TransposeResult::ChordError;
+        return 0;
     }
-    // Each entry is looked up once, before any row is touched, so a refusal changes nothing.
-    OneBasedArray<ChordMatch, ChordListCapacity> chords;
     for (int k = 1; k <= state.ChordCount; ++k) {
         const auto match = FindChord(state, state.ChordList[k]);
         if (!match) {
-            return TransposeResult::ChordError;
+            return 0;
         }
-        chords[k] = *match;
+        chords[static_cast<std::size_t>(k - 1)] = *match;
     }
+    return state.ChordCount;
+}
 
-    // Shift 12 leaves every chord where it was; each shift fills the row of
-    // the note its first chord lands on, so all twelve rows are written once,
-    // each in place, keeping the room it had.
-    for (int shift = 1; shift <= NoteCount; ++shift) {
-        std::string* row = nullptr;
-        for (int k = 1; k <= state.ChordCount; ++k) {
-            int note = chords[k].noteIndex + shift;
-            if (note > NoteCount) {
-                note -= NoteCount;
-            }
-            if (k == 1) {
-                row = &state.ResultRows[note];
-                row->clear();
-            } else {
-                *row += '/';
-            }
-            *row += (chords[k].minor ? state.MinorChords : state.MajorChords)[note];
+void AppendRow(std::string& out, const ChordState& state, std::span<const ChordMatch> chords, int note) {
+    const int shift = note - chords.front().noteIndex + NoteCount;
+    const NoteTable* const tables[2] = {&state.MajorChords, &state.MinorChords};
+    // Gathered on the stack and appended once: a string grows by checks on every append.
+    std::array<char, 256> row;
+    std::size_t length = 0;
+    for (const ChordMatch& chord : chords) {
+        // Without branches: the chords of a line come in any order.
+        const int moved = (chord.noteIndex + shift - 1) % NoteCount + 1;
+        const std::string& name = (*tables[chord.minor ? 1 : 0])[moved];
+        if (length + name.size() + 1 > row.size()) {
+            out.append(row.data(), length);
+            length = 0;
         }
+        if (&chord != chords.data()) {
+            row[length++] = '/';
+        }
+        if (name.size() > row.size() - 1) {
+            out.append(row.data(), length);
+            out += name;
+            length = 0;
+            continue;
+        }
+        std::memcpy(row.data() + length, name.data(), name.size());
+        length += name.size();
+    }
+    out.append(row.data(), length);
+}
+
+TransposeResult TransposeAll(ChordState& state) {
+    // Each entry is looked up once, before any row is touched, so a refusal changes nothing.
+    ChordMatches chords;
+    const int count = ReadChordList(state, chords);
+    if (count == 0) {
+        return TransposeResult::ChordError;
+    }
+    // Each row is written in place, keeping the room it had.
+    const std::span<const ChordMatch> read(chords.data(), static_cast<std::size_t>(count));
+    for (int note = 1; note <= NoteCount; ++note) {
+        std::string& row = state.ResultRows[note];
+        row.clear();
+        AppendRow(row, state, read, note);
     }
     return TransposeResult::Success;
 }
