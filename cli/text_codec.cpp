@@ -4,7 +4,6 @@
 #include "text_codec.h"
 
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <stdexcept>
 
@@ -12,7 +11,11 @@ namespace ladovik::cli {
 
 namespace {
 
-constexpr const char* CodePoints = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
+// glibc's own wide characters, UTF-32 in the machine's byte order, which it
+// converts without loading a module (its UTF-32LE is one, dlopen()ed on
+// every run).
+static_assert(sizeof(wchar_t) == sizeof(char32_t), "wchar_t holds a code point");
+constexpr const char* CodePoints = "WCHAR_T";
 const iconv_t NoConverter = reinterpret_cast<iconv_t>(-1);
 constexpr std::size_t Failed = static_cast<std::size_t>(-1);
 
@@ -91,6 +94,11 @@ std::string TextCodec::Encode(std::u32string_view text, std::string_view standIn
     out.reserve(text.size());
     std::array<char, 64> buffer;
     for (char32_t codePoint : text) {
+        // glibc's wide characters take any 31-bit value; no charset has these.
+        if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+            out += standIn;
+            continue;
+        }
         char* in = reinterpret_cast<char*>(&codePoint);
         std::size_t inLeft = sizeof codePoint;
         const std::size_t before = out.size();

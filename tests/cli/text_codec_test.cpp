@@ -45,6 +45,14 @@ TEST(TextCodec, TransliteratesWhenAsked) {
     std::setlocale(LC_ALL, "C");
 }
 
+// What is no character at all never reaches the output as bytes.
+TEST(TextCodec, NoCharacterBecomesTheStandIn) {
+    TextCodec utf8("UTF-8");
+    EXPECT_EQ(utf8.Encode(std::u32string{U'a', char32_t{0xD800}, U'b'}, "?"), "a?b");
+    EXPECT_EQ(utf8.Encode(std::u32string{U'a', char32_t{0x110000}, U'b'}, "?"), "a?b");
+    EXPECT_EQ(utf8.Decode("\xED\xA0\x80"), std::nullopt); // a surrogate written as UTF-8
+}
+
 TEST(TextCodec, UnknownCharsetThrows) {
     EXPECT_THROW(TextCodec("NO-SUCH-CHARSET"), std::runtime_error);
 }
