@@ -54,6 +54,7 @@ TransposeResult TransposeAll(ChordState& state) {
             *row += (chords[k].minor ? state.MinorChords : state.MajorChords)[note];
         }
     }
+    state.Chords.assign(chords.begin(), chords.begin() + state.ChordCount);
     return TransposeResult::Success;
 }
 

@@ -34,33 +34,6 @@ std::string ProgressionText(const Progression& progression) {
     return text;
 }
 
-std::optional<Progression> TypedProgression(const ChordState& state) {
-    if (state.ChordCount < 1) {
-        return std::nullopt;
-    }
-    const auto first = FindChord(state, state.ChordList[1]);
-    if (!first) {
-        return std::nullopt;
-    }
-    const std::string_view row = state.ResultRows[first->noteIndex];
-    Progression progression;
-    std::size_t start = 0;
-    while (start <= row.size()) {
-        const std::size_t end = std::min(row.find('/', start), row.size());
-        const auto chord = FindChord(state, row.substr(start, end - start));
-        if (!chord) {
-            return std::nullopt;
-        }
-        progression.push_back(*chord);
-        start = end + 1;
-    }
-    // A row left from an earlier, different line would start elsewhere.
-    if (progression.front() != *first) {
-        return std::nullopt;
-    }
-    return progression;
-}
-
 Progression Moved(const Progression& progression, int semitones) {
     Progression moved;
     moved.reserve(progression.size());

@@ -4,10 +4,8 @@
 #pragma once
 
 #include "chord_state.h"
-#include "find_chord.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,11 +24,6 @@ std::string_view ChordName(ChordMatch chord);
 
 // "Am/Dm/E".
 std::string ProgressionText(const Progression& progression);
-
-// The progression as typed, read from a state just after a successful
-// TransposeAll: the row that starts on the first entry's own note. Nothing
-// when there is no such run.
-std::optional<Progression> TypedProgression(const ChordState& state);
 
 // Every chord moved by `semitones` (negative: down), its quality kept.
 Progression Moved(const Progression& progression, int semitones);

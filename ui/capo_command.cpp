@@ -14,8 +14,7 @@
 
 namespace {
 
-// The progression of the last successful run, read when it ends: a refused
-// line afterwards leaves the state's entries, not its rows, changed.
+// The progression of the last successful run, kept when it ends.
 class CapoCommand : public QObject {
 public:
     explicit CapoCommand(TForm1& form) : QObject(&form), form_(form) {
@@ -28,11 +27,7 @@ public:
 
 private:
     void Executed() {
-        const auto typed = ladovik::music::TypedProgression(form_.State());
-        if (!typed) {
-            return;
-        }
-        sounding_ = *typed;
+        sounding_ = form_.State().Chords;
         action_->setEnabled(true);
         if (window_) {
             window_->ShowProgression(sounding_);

@@ -25,9 +25,7 @@ QString NoteLabel(int note) {
 
 Content FromState(const ladovik::ChordState& state) {
     Content content;
-    if (const auto typed = ladovik::music::TypedProgression(state)) {
-        content.line = QString::fromLatin1(ladovik::music::ProgressionText(*typed));
-    }
+    content.line = QString::fromLatin1(ladovik::music::ProgressionText(state.Chords));
     for (int note = 1; note <= ladovik::NoteCount; ++note) {
         content.rows[static_cast<std::size_t>(note - 1)] = QString::fromLatin1(state.ResultRows[note]);
     }
