@@ -4,14 +4,11 @@
 #include "form1.h"
 
 #include "application.h"
-#include "capo_command.h"
 #include "click_filter.h"
 #include "fixed_size_keeper.h"
 #include "hint_line.h"
 #include "menu_keys.h"
-#include "notation_fix_command.h"
-#include "print_commands.h"
-#include "song_window.h"
+#include "run_events.h"
 #include "start_panel.h"
 #include "window_style.h"
 
@@ -117,7 +114,8 @@ QAction* AddCommand(QMenu* menu, const char* name, const char* caption) {
 using ladovik::window_style::Hue;
 using ladovik::window_style::SerifFont;
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent, std::span<const ladovik::InstallTool> tools)
+    : QMainWindow(parent), events_(new ladovik::RunEvents(this)) {
     BuildWindow();
     BuildInputRow();
     BuildPanels();
@@ -126,7 +124,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildResultLabels();
     BuildMenu();
     BuildCopyCommand();
-    BuildServiceMenu();
+    BuildServiceMenu(tools);
     ladovik::menu_keys::Install(this);
     ConnectHandlers();
     FixSizeAndCenter();
@@ -242,14 +240,14 @@ void TForm1::BuildMenu() {
 
 // The tools live in a menu of their own after "Меню", which keeps its five
 // commands. Each tool adds its commands here.
-void TForm1::BuildServiceMenu() {
+void TForm1::BuildServiceMenu(std::span<const ladovik::InstallTool> tools) {
     serviceMenu_ = menuBar()->addMenu(QStringLiteral("&Сервис"));
     serviceMenu_->setObjectName("ServiceMenu");
     serviceMenu_->setAccessibleName(serviceMenu_->title().remove('&'));
-    AddNotationFixCommand(this);
-    ladovik::AddCapoCommand(*this);
-    ladovik::song_window::AddCommand(serviceMenu_, this);
-    ladovik::AddPrintCommands(*this);
+    const ladovik::ToolHost host{this, serviceMenu_, rowsMenu_, Edit1, hint_, &state_, events_};
+    for (const ladovik::InstallTool install : tools) {
+        install(host);
+    }
     // No tool yet: no empty menu on the bar.
     serviceMenu_->menuAction()->setVisible(!serviceMenu_->isEmpty());
 }
@@ -373,7 +371,7 @@ void TForm1::prStart() {
         panel->setFocusPolicy(Qt::NoFocus);
         panel->setAccessibleDescription(QString());
     }
-    emit started();
+    emit events_->started();
 }
 
 void TForm1::StartFromKeyboard() {
@@ -394,7 +392,7 @@ void TForm1::prExecute() {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
                         QString::fromUtf8(ladovik::messages::ChordError), QMessageBox::Ok, this);
         box.exec();
-        emit refused();
+        emit events_->refused();
         return;
     }
     // The rows are made of table names, which are ASCII.
@@ -403,7 +401,7 @@ void TForm1::prExecute() {
     }
     N3->setEnabled(true);
     copyRows_->setEnabled(true);
-    emit executed();
+    emit events_->executed();
 }
 
 // The save runs on a thread of its own: a FIFO nobody reads, a lock held

@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "form1.h"
 #include "help_window.h"
+#include "tool_list.h"
 
 #include <ladovik/version.h>
 
@@ -21,7 +22,7 @@ int RunLadovik(int argc, char* argv[]) {
     // The installed icon theme's sizes where there are any, the built-in drawing otherwise.
     Application::setWindowIcon(QIcon::fromTheme(QString::fromUtf8(ladovik::DesktopId),
                                                 QIcon(QStringLiteral(":/icons/ladovik.xpm"))));
-    TForm1 Form1;
+    TForm1 Form1(nullptr, ladovik::StandardTools());
     TAboutBox AboutBox;
     TAboutBox1 AboutBox1;
     Form1.SetSecondaryWindows(&AboutBox, &AboutBox1);
