@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,9 +34,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -404,36 +406,44 @@ void TForm1::prExecute() {
     emit events_->executed();
 }
 
-// The save runs on a thread of its own: a FIFO nobody reads, a lock held
+// The save runs on Qt's thread pool: a FIFO nobody reads, a lock held
 // elsewhere (5 s without progress at most) or a slow disk can keep it
 // waiting, and meanwhile the window paints and answers the desktop, under a
 // busy cursor. It takes no input until the save is over, so nothing changes
-// under it. A failed save throws here, on this thread, and the application's
-// error box shows it.
+// under it, and the commands that would run or save again are disabled. A
+// failed save throws here, on this thread, and the application's error box
+// shows it.
 void TForm1::prSave() {
     if (saving_) {
         return; // asked again while it waits (not by the user, whose input waits too)
     }
     const QString path = QDir::current().absoluteFilePath(QString::fromUtf8(ladovik::ResultFileName));
-    std::exception_ptr failure;
+    QFutureWatcher<std::exception_ptr> saver;
     {
-        QEventLoop waiting;
-        saving_ = true;
+        const QScopedValueRollback busy(saving_, true);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        std::thread saver([rows = state_, &failure, &waiting] {
+        const bool canRun = N2->isEnabled();
+        const bool canSave = N3->isEnabled();
+        N2->setEnabled(false);
+        N3->setEnabled(false);
+        QEventLoop waiting;
+        connect(&saver, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
+        saver.setFuture(QtConcurrent::run([rows = state_]() -> std::exception_ptr {
             try {
                 ladovik::SaveResults(rows);
+                return nullptr;
             } catch (...) {
-                failure = std::current_exception();
+                return std::current_exception();
             }
-            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
-        });
+        }));
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
         // The loop also ends when the program does; the save is finished all the same.
-        saver.join();
+        saver.waitForFinished();
+        N2->setEnabled(canRun);
+        N3->setEnabled(canSave);
         QGuiApplication::restoreOverrideCursor();
-        saving_ = false;
     }
+    const std::exception_ptr failure = saver.result();
     emit saveFinished(path, !failure);
     if (failure) {
         std::rethrow_exception(failure);
