@@ -10,19 +10,6 @@
 
 namespace ladovik::music {
 
-namespace {
-
-int Wrapped(int noteIndex) {
-    return (noteIndex - 1 + NoteCount * 2) % NoteCount + 1;
-}
-
-} // namespace
-
-std::string_view ChordName(ChordMatch chord) {
-    const auto index = static_cast<std::size_t>(chord.noteIndex - 1);
-    return chord.minor ? MinorChordNames[index] : MajorChordNames[index];
-}
-
 std::string ProgressionText(const Progression& progression) {
     std::string text;
     for (const ChordMatch& chord : progression) {
@@ -38,7 +25,7 @@ Progression Moved(const Progression& progression, int semitones) {
     Progression moved;
     moved.reserve(progression.size());
     for (const ChordMatch& chord : progression) {
-        moved.push_back({Wrapped(chord.noteIndex + semitones % NoteCount), chord.minor});
+        moved.push_back({MoveNote(chord.noteIndex, semitones), chord.minor});
     }
     return moved;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chord_state.h"
+#include "pitch.h"
 
 #include <array>
 #include <string>
@@ -18,9 +19,6 @@ using Progression = std::vector<ChordMatch>;
 
 // Frets 0 (no capo) to 11; fret 12 would give the shapes of fret 0 again.
 inline constexpr int CapoPositions = 12;
-
-// The chord's name in the program's tables: "A" ... "Gm#".
-std::string_view ChordName(ChordMatch chord);
 
 // "Am/Dm/E".
 std::string ProgressionText(const Progression& progression);

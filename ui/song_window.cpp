@@ -450,7 +450,7 @@ void SongWindow::Update() {
 // The twelve keys in the song's mode, named as the result will name them.
 void SongWindow::FillKeys(bool songKeyFirst) {
     const QVariant chosen = songKeyFirst || !targetKey_->currentData().isValid()
-                                ? QVariant(songKey_ ? songKey_->tonic : 9)
+                                ? QVariant(songKey_ ? songKey_->tonic : music::PitchOfA)
                                 : targetKey_->currentData();
     const bool minor = songKey_ && songKey_->minor;
     const music::Spelling spelling{static_cast<music::Notation>(notation_->currentData().toInt()),
@@ -459,7 +459,7 @@ void SongWindow::FillKeys(bool songKeyFirst) {
     targetKey_->clear();
     for (int step = 0; step < music::PitchClassCount; ++step) {
         // From A, as the main window's rows go.
-        const int tonic = music::MovePitch(9, step);
+        const int tonic = music::PitchOfNote(step + 1);
         targetKey_->addItem(QString::fromStdString(music::KeyName({tonic, minor}, spelling)), tonic);
     }
     const int index = targetKey_->findData(chosen);
