@@ -22,7 +22,7 @@ public:
         action_ = host.serviceMenu->addAction(QStringLiteral("&Каподастр…"));
         action_->setObjectName("CapoCommand");
         action_->setEnabled(false);
-        connect(host.events, &ladovik::RunEvents::executed, this, [this] { Executed(); });
+        Application::ConnectGuarded(host.events, &ladovik::RunEvents::executed, this, &CapoCommand::Executed);
         Application::ConnectGuarded(action_, &QAction::triggered, this, &CapoCommand::Open);
     }
 

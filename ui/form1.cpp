@@ -274,8 +274,8 @@ void TForm1::BuildCopyCommand() {
     areas.insert(areas.end(), rowLabels_.begin(), rowLabels_.end());
     for (QWidget* area : areas) {
         area->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(area, &QWidget::customContextMenuRequested, this,
-                [this, area](QPoint at) { rowsMenu_->popup(area->mapToGlobal(at)); });
+        Application::ConnectGuarded(area, &QWidget::customContextMenuRequested, this,
+                                    [this, area](QPoint at) { rowsMenu_->popup(area->mapToGlobal(at)); });
     }
     // The input line takes Ctrl+C for itself even with nothing selected.
     Edit1->installEventFilter(this);
@@ -303,7 +303,7 @@ void TForm1::ConnectHandlers() {
     Application::ConnectGuarded(copyRows_, &QAction::triggered, this, &TForm1::CopyRowsClick);
     // The hint names the file a save wrote, or the one it tried; the error box
     // of a failed save keeps its own text.
-    connect(this, &TForm1::saveFinished, this, [this](const QString& path, bool saved) {
+    Application::ConnectGuarded(this, &TForm1::saveFinished, this, [this](const QString& path, bool saved) {
         hint_->Show(
             QString::fromUtf8(saved ? SavedHint : SaveFailedHint).arg(QDir::toNativeSeparators(path)));
     });

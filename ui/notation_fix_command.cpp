@@ -105,11 +105,12 @@ void ladovik::AddNotationFixCommand(const ToolHost& host) {
     mend->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     mend->setShortcutContext(Qt::WindowShortcut);
     mend->setEnabled(false);
-    QObject::connect(host.events, &ladovik::RunEvents::started, mend, [mend] { mend->setEnabled(true); });
+    Application::ConnectGuarded(host.events, &ladovik::RunEvents::started, mend,
+                                [mend] { mend->setEnabled(true); });
     Application::ConnectGuarded(mend, &QAction::triggered, host.window, [input, hint] { Mend(input, hint); });
     new InputLineMenu(input, mend);
 
-    QObject::connect(host.events, &ladovik::RunEvents::refused, host.window, [input, hint, mend] {
+    Application::ConnectGuarded(host.events, &ladovik::RunEvents::refused, host.window, [input, hint, mend] {
         const MendedLine mended = ladovik::music::MendNotation(input->text().toStdString());
         if (!mended.changes.empty() && FitsTheLine(mended)) {
             const QString key = mend->shortcut().toString(QKeySequence::NativeText);

@@ -33,7 +33,8 @@ public:
             action->setEnabled(false);
             host.rowsMenu->addAction(action);
         }
-        connect(host.events, &ladovik::RunEvents::executed, this, [this] { Executed(); });
+        Application::ConnectGuarded(host.events, &ladovik::RunEvents::executed, this,
+                                    &PrintCommands::Executed);
         Application::ConnectGuarded(print_, &QAction::triggered, this, [this] {
             ladovik::page_output::Print(window_, QString::fromUtf8(PageTitle), Painter());
         });

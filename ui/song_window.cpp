@@ -361,9 +361,9 @@ void SongWindow::SetTabOrder() {
 
 void SongWindow::ConnectHandlers() {
     Application::ConnectGuarded(source_, &QPlainTextEdit::textChanged, this, &SongWindow::Update);
-    connect(modes_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    Application::ConnectGuarded(modes_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) {
-            Application::Guarded([this] { Update(); })();
+            Update();
         }
     });
     // Setting a value chooses its way of transposing.
@@ -544,8 +544,9 @@ QString SongWindow::AskFileName(const char* name, const QString& caption, const 
             return filter.mid(star + 2).section(QRegularExpression(QStringLiteral("[ )]")), 0, 0);
         };
         dialog.setDefaultSuffix(suffixOf(filters.value(0)));
-        connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+        Application::ConnectGuarded(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
