@@ -45,7 +45,6 @@ namespace {
 constexpr int ClientWidth = 640;
 constexpr int ClientHeight = 433;
 
-const char* const Caption = "Транспонирование аккордов";
 const char* const CopyRowsCaption = "Копировать результат";
 
 // What a screen reader calls the controls that show no text of their own.
@@ -134,7 +133,7 @@ TForm1::TForm1(QWidget* parent, std::span<const ladovik::InstallTool> tools)
 
 void TForm1::BuildWindow() {
     setObjectName("Form1");
-    setWindowTitle(QString::fromUtf8(Caption));
+    setWindowTitle(QString::fromUtf8(ladovik::messages::WindowTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(ladovik::window_style::WindowFont());

@@ -8,12 +8,12 @@
 #include "rows_page.h"
 #include "run_events.h"
 
+#include "messages.h"
+
 #include <QAction>
 #include <QMenu>
 
 namespace {
-
-const char* const PageTitle = "Транспонирование аккордов";
 
 // Keeps the page of the last successful run, read as it ends.
 class PrintCommands : public QObject {
@@ -36,11 +36,12 @@ public:
         Application::ConnectGuarded(host.events, &ladovik::RunEvents::executed, this,
                                     &PrintCommands::Executed);
         Application::ConnectGuarded(print_, &QAction::triggered, this, [this] {
-            ladovik::page_output::Print(window_, QString::fromUtf8(PageTitle), Painter());
+            ladovik::page_output::Print(window_, QString::fromUtf8(ladovik::messages::WindowTitle),
+                                        Painter());
         });
         Application::ConnectGuarded(pdf_, &QAction::triggered, this, [this] {
             ladovik::page_output::SavePdf(window_, QStringLiteral("Аккорды.pdf"),
-                                          QString::fromUtf8(PageTitle), Painter());
+                                          QString::fromUtf8(ladovik::messages::WindowTitle), Painter());
         });
     }
 
