@@ -3,6 +3,8 @@
 
 #include "line_reader.h"
 
+#include "file_descriptor.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,11 +30,7 @@ LineRead Ended(std::string_view& line, std::size_t maxLineBytes) {
 }
 
 ssize_t ReadSome(int fd, char* into, std::size_t size) {
-    ssize_t got;
-    do {
-        got = read(fd, into, size);
-    } while (got == -1 && errno == EINTR);
-    return got;
+    return RetryInterrupted([&] { return read(fd, into, size); });
 }
 
 bool RegularFile(int fd) {

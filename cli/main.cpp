@@ -100,7 +100,7 @@ void AppendRows(std::string& rows, const ChordState& state, std::optional<int> k
 
 // "лад 5: Em/Am/H (баррэ: 1)" for every fret, the easiest marked; or the shapes of one fret alone.
 std::u32string CapoLines(const ChordState& state, const Options::Capo& capo) {
-    const auto table = music::CapoTable(music::TypedProgression(state).value_or(music::Progression{}));
+    const auto table = music::CapoTable(state.Chords);
     if (capo.fret) {
         return FromAscii(music::ProgressionText(table[static_cast<std::size_t>(*capo.fret)].shapes)) + U"\n";
     }

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ladovik {
 
@@ -36,12 +37,22 @@ constexpr std::string_view NoteName(int noteIndex) {
 
 using NoteTable = OneBasedArray<std::string, NoteCount>;
 
+// One of the 24 chords: its note index and whether it is minor.
+struct ChordMatch {
+    int noteIndex = 0; // 1..12
+    bool minor = false;
+    friend bool operator==(const ChordMatch&, const ChordMatch&) = default;
+};
+
 struct ChordState {
     NoteTable MajorChords;
     NoteTable MinorChords;
     NoteTable ResultRows;
     OneBasedArray<std::string, ChordListCapacity> ChordList;
     int ChordCount = 0;
+    // The entries of the last successful TransposeAll, as it read them, so
+    // that the tools over the rows need not read them back out of the text.
+    std::vector<ChordMatch> Chords;
     bool Started = false;
 };
 

@@ -10,12 +10,6 @@
 
 namespace ladovik {
 
-struct ChordMatch {
-    int noteIndex = 0; // 1..12
-    bool minor = false;
-    friend bool operator==(const ChordMatch&, const ChordMatch&) = default;
-};
-
 // Finds the entry in the two tables: exact, whole-string, case-sensitive.
 std::optional<ChordMatch> FindChord(const ChordState& state, std::string_view entry);
 

@@ -7,6 +7,8 @@
 
 namespace ladovik::messages {
 
+// The main window's title, and its printed page's.
+inline constexpr const char* WindowTitle = "Транспонирование аккордов";
 inline constexpr const char* ChordError = "Допущена ошибка в аккордах.";
 inline constexpr const char* ResultHeader = "Результат преобразования аккордов.";
 inline constexpr const char* FileAccessDenied = "File access denied";

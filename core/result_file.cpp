@@ -3,6 +3,7 @@
 
 #include "result_file.h"
 
+#include "file_descriptor.h"
 #include "messages.h"
 #include "windows1251.h"
 
@@ -53,38 +54,18 @@ std::string ErrorText(int errorNumber) {
 }
 
 template <typename Call> void Check(Call call) {
-    int result;
-    do {
-        result = call();
-    } while (result < 0 && errno == EINTR);
-    if (result < 0) {
+    if (RetryInterrupted(call) < 0) {
         Fail(errno);
     }
 }
 
-// Closes on every path out; Close() is the checked close of a save that went well.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
+// The checked close of a save that went well; on every other path out the
+// descriptor closes itself.
+void Close(FileDescriptor& file) {
+    if (const int error = file.Close()) {
+        Fail(error);
     }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
-    void Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) {
-            Fail(errno);
-        }
-    }
-
-private:
-    int fd_;
-};
+}
 
 // A FIFO whose reader goes away must fail the save with EPIPE, not kill the
 // process: SIGPIPE is held back in this thread while the save writes, and the
@@ -182,10 +163,7 @@ void Reserve(int fd, off_t length) {
         Fail(EFBIG);
     }
     // The size stays as it is so that a failure here leaves the old content alone.
-    int result;
-    do {
-        result = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length);
-    } while (result != 0 && errno == EINTR);
+    const int result = RetryInterrupted([&] { return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length); });
     if (result != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
         Fail(errno);
     }
@@ -257,16 +235,13 @@ void WriteOpenFile(int fd, const std::string& content) {
 // fs.protected_regular looks at). The name exists, so nothing is created,
 // unless it goes again in the moment before the open.
 void SaveInPlace(const std::string& fileName, const std::string& content) {
-    int fd;
-    do {
-        fd = ::open(fileName.c_str(), WriteFlags | O_CREAT, 0666);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = RetryInterrupted([&] { return ::open(fileName.c_str(), WriteFlags | O_CREAT, 0666); });
     if (fd < 0) {
         Fail(errno);
     }
     FileDescriptor file(fd);
     WriteOpenFile(fd, content);
-    file.Close();
+    Close(file);
 }
 
 // Where the file system has no unnamed files: the name is created empty,
@@ -274,10 +249,8 @@ void SaveInPlace(const std::string& fileName, const std::string& content) {
 // may have opened it meanwhile and written its rows. False if the name was
 // there first.
 bool SaveAsNewNamedFile(const std::string& fileName, const std::string& content) {
-    int fd;
-    do {
-        fd = ::open(fileName.c_str(), WriteFlags | O_CREAT | O_EXCL, 0666);
-    } while (fd < 0 && errno == EINTR);
+    const int fd =
+        RetryInterrupted([&] { return ::open(fileName.c_str(), WriteFlags | O_CREAT | O_EXCL, 0666); });
     if (fd < 0) {
         if (errno == EEXIST) {
             return false;
@@ -286,7 +259,7 @@ bool SaveAsNewNamedFile(const std::string& fileName, const std::string& content)
     }
     FileDescriptor file(fd);
     WriteOpenFile(fd, content);
-    file.Close();
+    Close(file);
     return true;
 }
 
@@ -322,14 +295,10 @@ void SyncFolder(const std::string& folder) {
         Fail(errno);
     }
     FileDescriptor directory(fd);
-    int result;
-    do {
-        result = ::fsync(fd);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0 && errno != EINVAL) {
+    if (RetryInterrupted([&] { return ::fsync(fd); }) != 0 && errno != EINVAL) {
         Fail(errno);
     }
-    directory.Close();
+    Close(directory);
 }
 
 // A new file appears under its name whole and only once: it is written as an
@@ -338,10 +307,8 @@ void SyncFolder(const std::string& folder) {
 // appeared meanwhile, written by someone else.
 bool SaveAsNewFile(const std::string& fileName, const std::string& content) {
     const std::string folder = FolderOf(fileName);
-    int fd;
-    do {
-        fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
+    const int fd =
+        RetryInterrupted([&] { return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); });
     if (fd < 0) {
         if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
             return SaveAsNewNamedFile(fileName, content);
@@ -355,7 +322,7 @@ bool SaveAsNewFile(const std::string& fileName, const std::string& content) {
     if (!LinkIntoPlace(fd, fileName)) {
         return false;
     }
-    file.Close();
+    Close(file);
     SyncFolder(folder);
     return true;
 }

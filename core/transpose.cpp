@@ -81,6 +81,7 @@ TransposeResult TransposeAll(ChordState& state) {
         row.clear();
         AppendRow(row, state, read, note);
     }
+    state.Chords.assign(chords.begin(), chords.begin() + state.ChordCount);
     return TransposeResult::Success;
 }
 

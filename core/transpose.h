@@ -14,8 +14,8 @@ namespace ladovik {
 
 enum class TransposeResult { Success, ChordError };
 
-// Writes all twelve ResultRows, row r starting on note index r; on the chord
-// error nothing in the state changes.
+// Writes all twelve ResultRows, row r starting on note index r, and Chords;
+// on the chord error nothing in the state changes.
 TransposeResult TransposeAll(ChordState& state);
 
 // Room for every entry SplitChordList keeps.

@@ -85,7 +85,8 @@ std::string Join(const std::vector<Chord>& chords, int shift) {
 
 bool SameState(const ladovik::ChordState& a, const ladovik::ChordState& b) {
     return a.MajorChords == b.MajorChords && a.MinorChords == b.MinorChords && a.ResultRows == b.ResultRows &&
-           a.ChordList == b.ChordList && a.ChordCount == b.ChordCount && a.Started == b.Started;
+           a.ChordList == b.ChordList && a.ChordCount == b.ChordCount && a.Chords == b.Chords &&
+           a.Started == b.Started;
 }
 
 } // namespace
@@ -148,6 +149,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Row r starts on note r: every chord moves as far as the first one, keeping its quality.
         const int shift = (row - 1 - first + 12) % 12;
         Check(state.ResultRows[row] == Join(chords, shift), "row is the progression moved");
+    }
+    Check(state.Chords.size() == chords.size(), "chords handed out");
+    for (std::size_t k = 0; k < chords.size(); ++k) {
+        Check(state.Chords[k].noteIndex == chords[k].note + 1 && state.Chords[k].minor == chords[k].minor,
+              "chords as read");
     }
     return 0;
 }

@@ -10,19 +10,6 @@
 
 namespace ladovik::music {
 
-namespace {
-
-int Wrapped(int noteIndex) {
-    return (noteIndex - 1 + NoteCount * 2) % NoteCount + 1;
-}
-
-} // namespace
-
-std::string_view ChordName(ChordMatch chord) {
-    const auto index = static_cast<std::size_t>(chord.noteIndex - 1);
-    return chord.minor ? MinorChordNames[index] : MajorChordNames[index];
-}
-
 std::string ProgressionText(const Progression& progression) {
     std::string text;
     for (const ChordMatch& chord : progression) {
@@ -34,38 +21,11 @@ std::string ProgressionText(const Progression& progression) {
     return text;
 }
 
-std::optional<Progression> TypedProgression(const ChordState& state) {
-    if (state.ChordCount < 1) {
-        return std::nullopt;
-    }
-    const auto first = FindChord(state, state.ChordList[1]);
-    if (!first) {
-        return std::nullopt;
-    }
-    const std::string_view row = state.ResultRows[first->noteIndex];
-    Progression progression;
-    std::size_t start = 0;
-    while (start <= row.size()) {
-        const std::size_t end = std::min(row.find('/', start), row.size());
-        const auto chord = FindChord(state, row.substr(start, end - start));
-        if (!chord) {
-            return std::nullopt;
-        }
-        progression.push_back(*chord);
-        start = end + 1;
-    }
-    // A row left from an earlier, different line would start elsewhere.
-    if (progression.front() != *first) {
-        return std::nullopt;
-    }
-    return progression;
-}
-
 Progression Moved(const Progression& progression, int semitones) {
     Progression moved;
     moved.reserve(progression.size());
     for (const ChordMatch& chord : progression) {
-        moved.push_back({Wrapped(chord.noteIndex + semitones % NoteCount), chord.minor});
+        moved.push_back({MoveNote(chord.noteIndex, semitones), chord.minor});
     }
     return moved;
 }

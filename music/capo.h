@@ -4,10 +4,9 @@
 #pragma once
 
 #include "chord_state.h"
-#include "find_chord.h"
+#include "pitch.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,16 +20,8 @@ using Progression = std::vector<ChordMatch>;
 // Frets 0 (no capo) to 11; fret 12 would give the shapes of fret 0 again.
 inline constexpr int CapoPositions = 12;
 
-// The chord's name in the program's tables: "A" ... "Gm#".
-std::string_view ChordName(ChordMatch chord);
-
 // "Am/Dm/E".
 std::string ProgressionText(const Progression& progression);
-
-// The progression as typed, read from a state just after a successful
-// TransposeAll: the row that starts on the first entry's own note. Nothing
-// when there is no such run.
-std::optional<Progression> TypedProgression(const ChordState& state);
 
 // Every chord moved by `semitones` (negative: down), its quality kept.
 Progression Moved(const Progression& progression, int semitones);

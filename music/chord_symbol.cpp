@@ -3,6 +3,8 @@
 
 #include "chord_symbol.h"
 
+#include "pitch.h"
+
 #include <array>
 #include <cstddef>
 
@@ -307,14 +309,7 @@ std::string KeyName(Key key, Spelling spelling) {
 }
 
 std::string ProgramTriadName(int root, bool minor) {
-    const std::string_view name = GermanSharps[static_cast<std::size_t>(MovePitch(root, 0))];
-    if (!minor) {
-        return std::string(name);
-    }
-    std::string text(name.substr(0, 1));
-    text += 'm';
-    text += name.substr(1);
-    return text;
+    return std::string(ChordName({NoteOfPitch(root), minor}));
 }
 
 } // namespace ladovik::music

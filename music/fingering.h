@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "find_chord.h"
+#include "chord_state.h"
 
 #include <array>
 #include <optional>

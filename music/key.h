@@ -3,16 +3,9 @@
 
 #pragma once
 
+#include "pitch.h"
+
 namespace ladovik::music {
-
-// Notes are pitch classes: 0 = C, 1 = C sharp, ... 11 = B natural (the program's H).
-inline constexpr int PitchClassCount = 12;
-
-// A pitch class moved by any number of semitones, up or down.
-constexpr int MovePitch(int pitchClass, int semitones) {
-    const int moved = (pitchClass + semitones) % PitchClassCount;
-    return moved < 0 ? moved + PitchClassCount : moved;
-}
 
 struct Key {
     int tonic = 0;

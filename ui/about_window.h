@@ -32,7 +32,7 @@ private:
     QFrame* Panel1 = nullptr;
     QLabel* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;
-    QLabel* version_ = nullptr; // beside the described labels
+    QLabel* version_ = nullptr; // in the free space under the product name
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

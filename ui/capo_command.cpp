@@ -5,7 +5,7 @@
 
 #include "application.h"
 #include "capo_window.h"
-#include "form1.h"
+#include "run_events.h"
 #include "window_style.h"
 
 #include <QAction>
@@ -14,25 +14,21 @@
 
 namespace {
 
-// The progression of the last successful run, read when it ends: a refused
-// line afterwards leaves the state's entries, not its rows, changed.
+// The progression of the last successful run, kept when it ends.
 class CapoCommand : public QObject {
 public:
-    explicit CapoCommand(TForm1& form) : QObject(&form), form_(form) {
-        action_ = form.ServiceMenu()->addAction(QStringLiteral("&Каподастр…"));
+    explicit CapoCommand(const ladovik::ToolHost& host)
+        : QObject(host.window), owner_(host.window), state_(*host.state) {
+        action_ = host.serviceMenu->addAction(QStringLiteral("&Каподастр…"));
         action_->setObjectName("CapoCommand");
         action_->setEnabled(false);
-        connect(&form, &TForm1::executed, this, [this] { Executed(); });
+        Application::ConnectGuarded(host.events, &ladovik::RunEvents::executed, this, &CapoCommand::Executed);
         Application::ConnectGuarded(action_, &QAction::triggered, this, &CapoCommand::Open);
     }
 
 private:
     void Executed() {
-        const auto typed = ladovik::music::TypedProgression(form_.State());
-        if (!typed) {
-            return;
-        }
-        sounding_ = *typed;
+        sounding_ = state_.Chords;
         action_->setEnabled(true);
         if (window_) {
             window_->ShowProgression(sounding_);
@@ -42,13 +38,14 @@ private:
     // Made on first use, so the program starts as fast as before.
     void Open() {
         if (!window_) {
-            window_ = new CapoWindow(&form_);
+            window_ = new CapoWindow(owner_);
             window_->ShowProgression(sounding_);
         }
         ladovik::window_style::BringUp(window_);
     }
 
-    TForm1& form_;
+    QWidget* owner_;
+    const ladovik::ChordState& state_;
     QAction* action_ = nullptr;
     ladovik::music::Progression sounding_;
     QPointer<CapoWindow> window_;
@@ -56,6 +53,6 @@ private:
 
 } // namespace
 
-void ladovik::AddCapoCommand(TForm1& form) {
-    new CapoCommand(form);
+void ladovik::AddCapoCommand(const ToolHost& host) {
+    new CapoCommand(host);
 }

@@ -3,12 +3,12 @@
 
 #pragma once
 
-class TForm1;
+#include "tool_host.h"
 
 // "Каподастр…" in the window's "Сервис" menu: enabled by the first successful
 // run, it opens the capo window, which follows every later run.
 namespace ladovik {
 
-void AddCapoCommand(TForm1& form);
+void AddCapoCommand(const ToolHost& host);
 
 } // namespace ladovik

@@ -203,8 +203,8 @@ void CapoWindow::LayOut() {
 }
 
 void CapoWindow::ConnectHandlers() {
-    connect(table_, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int, int) { ShowDiagrams(row); });
+    Application::ConnectGuarded(table_, &QTableWidget::currentCellChanged, this,
+                                [this](int row) { ShowDiagrams(row); });
     Application::ConnectGuarded(print_, &QPushButton::clicked, this, &CapoWindow::PrintClick);
     Application::ConnectGuarded(pdf_, &QPushButton::clicked, this, &CapoWindow::PdfClick);
     connect(close_, &QPushButton::clicked, this, &QDialog::hide);

@@ -3,6 +3,8 @@
 
 #include "fixed_size_keeper.h"
 
+#include "application.h"
+
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -45,12 +47,12 @@ bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
         if (!watchingHandle_ && window_->windowHandle()) {
             watchingHandle_ = true;
             window_->windowHandle()->installEventFilter(this);
-            connect(window_->windowHandle(), &QWindow::windowStateChanged, this,
-                    [this](Qt::WindowState state) {
-                        if (state & Filling) {
-                            Release();
-                        }
-                    });
+            Application::ConnectGuarded(window_->windowHandle(), &QWindow::windowStateChanged, this,
+                                        [this](Qt::WindowState state) {
+                                            if (state & Filling) {
+                                                Release();
+                                            }
+                                        });
         }
         break;
     case QEvent::WindowStateChange:

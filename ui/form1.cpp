@@ -4,14 +4,11 @@
 #include "form1.h"
 
 #include "application.h"
-#include "capo_command.h"
 #include "click_filter.h"
 #include "fixed_size_keeper.h"
 #include "hint_line.h"
 #include "menu_keys.h"
-#include "notation_fix_command.h"
-#include "print_commands.h"
-#include "song_window.h"
+#include "run_events.h"
 #include "start_panel.h"
 #include "window_style.h"
 
@@ -28,6 +25,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,9 +34,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -46,7 +45,6 @@ namespace {
 constexpr int ClientWidth = 640;
 constexpr int ClientHeight = 433;
 
-const char* const Caption = "Транспонирование аккордов";
 const char* const CopyRowsCaption = "Копировать результат";
 
 // What a screen reader calls the controls that show no text of their own.
@@ -117,7 +115,8 @@ QAction* AddCommand(QMenu* menu, const char* name, const char* caption) {
 using ladovik::window_style::Hue;
 using ladovik::window_style::SerifFont;
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent, std::span<const ladovik::InstallTool> tools)
+    : QMainWindow(parent), events_(new ladovik::RunEvents(this)) {
     BuildWindow();
     BuildInputRow();
     BuildPanels();
@@ -126,7 +125,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildResultLabels();
     BuildMenu();
     BuildCopyCommand();
-    BuildServiceMenu();
+    BuildServiceMenu(tools);
     ladovik::menu_keys::Install(this);
     ConnectHandlers();
     FixSizeAndCenter();
@@ -134,7 +133,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 void TForm1::BuildWindow() {
     setObjectName("Form1");
-    setWindowTitle(QString::fromUtf8(Caption));
+    setWindowTitle(QString::fromUtf8(ladovik::messages::WindowTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(ladovik::window_style::WindowFont());
@@ -242,14 +241,14 @@ void TForm1::BuildMenu() {
 
 // The tools live in a menu of their own after "Меню", which keeps its five
 // commands. Each tool adds its commands here.
-void TForm1::BuildServiceMenu() {
+void TForm1::BuildServiceMenu(std::span<const ladovik::InstallTool> tools) {
     serviceMenu_ = menuBar()->addMenu(QStringLiteral("&Сервис"));
     serviceMenu_->setObjectName("ServiceMenu");
     serviceMenu_->setAccessibleName(serviceMenu_->title().remove('&'));
-    AddNotationFixCommand(this);
-    ladovik::AddCapoCommand(*this);
-    ladovik::song_window::AddCommand(serviceMenu_, this);
-    ladovik::AddPrintCommands(*this);
+    const ladovik::ToolHost host{this, serviceMenu_, rowsMenu_, Edit1, hint_, &state_, events_};
+    for (const ladovik::InstallTool install : tools) {
+        install(host);
+    }
     // No tool yet: no empty menu on the bar.
     serviceMenu_->menuAction()->setVisible(!serviceMenu_->isEmpty());
 }
@@ -274,8 +273,8 @@ void TForm1::BuildCopyCommand() {
     areas.insert(areas.end(), rowLabels_.begin(), rowLabels_.end());
     for (QWidget* area : areas) {
         area->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(area, &QWidget::customContextMenuRequested, this,
-                [this, area](QPoint at) { rowsMenu_->popup(area->mapToGlobal(at)); });
+        Application::ConnectGuarded(area, &QWidget::customContextMenuRequested, this,
+                                    [this, area](QPoint at) { rowsMenu_->popup(area->mapToGlobal(at)); });
     }
     // The input line takes Ctrl+C for itself even with nothing selected.
     Edit1->installEventFilter(this);
@@ -303,7 +302,7 @@ void TForm1::ConnectHandlers() {
     Application::ConnectGuarded(copyRows_, &QAction::triggered, this, &TForm1::CopyRowsClick);
     // The hint names the file a save wrote, or the one it tried; the error box
     // of a failed save keeps its own text.
-    connect(this, &TForm1::saveFinished, this, [this](const QString& path, bool saved) {
+    Application::ConnectGuarded(this, &TForm1::saveFinished, this, [this](const QString& path, bool saved) {
         hint_->Show(
             QString::fromUtf8(saved ? SavedHint : SaveFailedHint).arg(QDir::toNativeSeparators(path)));
     });
@@ -373,7 +372,7 @@ void TForm1::prStart() {
         panel->setFocusPolicy(Qt::NoFocus);
         panel->setAccessibleDescription(QString());
     }
-    emit started();
+    emit events_->started();
 }
 
 void TForm1::StartFromKeyboard() {
@@ -394,7 +393,7 @@ void TForm1::prExecute() {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
                         QString::fromUtf8(ladovik::messages::ChordError), QMessageBox::Ok, this);
         box.exec();
-        emit refused();
+        emit events_->refused();
         return;
     }
     // The rows are made of table names, which are ASCII.
@@ -403,39 +402,47 @@ void TForm1::prExecute() {
     }
     N3->setEnabled(true);
     copyRows_->setEnabled(true);
-    emit executed();
+    emit events_->executed();
 }
 
-// The save runs on a thread of its own: a FIFO nobody reads, a lock held
+// The save runs on Qt's thread pool: a FIFO nobody reads, a lock held
 // elsewhere (5 s without progress at most) or a slow disk can keep it
 // waiting, and meanwhile the window paints and answers the desktop, under a
 // busy cursor. It takes no input until the save is over, so nothing changes
-// under it. A failed save throws here, on this thread, and the application's
-// error box shows it.
+// under it, and the commands that would run or save again are disabled. A
+// failed save throws here, on this thread, and the application's error box
+// shows it.
 void TForm1::prSave() {
     if (saving_) {
         return; // asked again while it waits (not by the user, whose input waits too)
     }
     const QString path = QDir::current().absoluteFilePath(QString::fromUtf8(ladovik::ResultFileName));
-    std::exception_ptr failure;
+    QFutureWatcher<std::exception_ptr> saver;
     {
-        QEventLoop waiting;
-        saving_ = true;
+        const QScopedValueRollback busy(saving_, true);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        std::thread saver([rows = state_, &failure, &waiting] {
+        const bool canRun = N2->isEnabled();
+        const bool canSave = N3->isEnabled();
+        N2->setEnabled(false);
+        N3->setEnabled(false);
+        QEventLoop waiting;
+        connect(&saver, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
+        saver.setFuture(QtConcurrent::run([rows = state_]() -> std::exception_ptr {
             try {
                 ladovik::SaveResults(rows);
+                return nullptr;
             } catch (...) {
-                failure = std::current_exception();
+                return std::current_exception();
             }
-            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
-        });
+        }));
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
         // The loop also ends when the program does; the save is finished all the same.
-        saver.join();
+        saver.waitForFinished();
+        N2->setEnabled(canRun);
+        N3->setEnabled(canSave);
         QGuiApplication::restoreOverrideCursor();
-        saving_ = false;
     }
+    const std::exception_ptr failure = saver.result();
     emit saveFinished(path, !failure);
     if (failure) {
         std::rethrow_exception(failure);

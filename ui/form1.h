@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chord_state.h"
+#include "tool_list.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,34 +20,30 @@ class QMenu;
 class QPushButton;
 class StartPanel;
 
+namespace ladovik {
+class RunEvents;
+}
+
 // The main window: the input line, the panel of twelve rows and the menu. It
-// owns the one ChordState the program works on.
+// owns the one ChordState the program works on, and hands the tools of its
+// "Сервис" menu a ToolHost instead of itself.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // Each of `tools` adds its commands to "Сервис"; by default the program's own.
+    explicit TForm1(QWidget* parent = nullptr,
+                    std::span<const ladovik::InstallTool> tools = ladovik::StandardTools());
 
     // The help and the about window, created hidden after this one.
     void SetSecondaryWindows(QWidget* helpWindow, QWidget* aboutWindow);
 
-    // What the tools beside the described commands work with: their menu, the
-    // input line and the state whose rows are on screen.
+    // The tools' menu, the panels' right-click menu and the input line.
     QMenu* ServiceMenu() const { return serviceMenu_; }
-    // The panels' right-click menu, which tools may add to after the copy command.
     QMenu* RowsMenu() const { return rowsMenu_; }
     QLineEdit* InputLine() const { return Edit1; }
-    const ladovik::ChordState& State() const { return state_; }
-    // The short line under the input line; it goes at the next edit.
-    HintLine* Hint() const { return hint_; }
 
 signals:
-    // Work has begun: the input line takes chords.
-    void started();
-    // A run succeeded: the rows on screen are new.
-    void executed();
-    // A run was refused with the chord error, once its box was closed.
-    void refused();
     // A save ended, well or not; path is the absolute name of the file it
     // wrote or tried to write.
     void saveFinished(const QString& path, bool saved);
@@ -74,7 +71,7 @@ private:
     void BuildNoteLabels();
     void BuildResultLabels();
     void BuildMenu();
-    void BuildServiceMenu();
+    void BuildServiceMenu(std::span<const ladovik::InstallTool> tools);
     void BuildCopyCommand();
     void ConnectHandlers();
     void FixSizeAndCenter();
@@ -82,7 +79,8 @@ private:
     void SetRowText(int row, const QString& text);
 
     ladovik::ChordState state_;
-    bool saving_ = false; // a save is waiting on its thread
+    ladovik::RunEvents* events_ = nullptr; // what the tools follow
+    bool saving_ = false;                  // a save is waiting on its thread
 
     QWidget* client_ = nullptr;
     QLabel* Label1 = nullptr;
@@ -100,7 +98,7 @@ private:
     QAction* N4 = nullptr;
     QAction* N5 = nullptr;
     QAction* N6 = nullptr;
-    QMenu* serviceMenu_ = nullptr; // "Сервис": the tools beside the described menu
+    QMenu* serviceMenu_ = nullptr; // "Сервис": the tools, after "Меню"
     QAction* copyRows_ = nullptr;  // on the panels' own menu, and Ctrl+C
     QMenu* rowsMenu_ = nullptr;
 

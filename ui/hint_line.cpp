@@ -3,6 +3,7 @@
 
 #include "hint_line.h"
 
+#include "application.h"
 #include "window_style.h"
 
 #include <QAccessible>
@@ -42,11 +43,11 @@ HintLine::HintLine(QWidget* parent, QLineEdit* input) : QLabel(parent), input_(i
     current_ = input->text();
     input->installEventFilter(this);
     // Whichever of the two signals Qt sends first, the text before the edit is kept.
-    connect(input, &QLineEdit::textChanged, this, [this](const QString& text) {
+    Application::ConnectGuarded(input, &QLineEdit::textChanged, this, [this](const QString& text) {
         previous_ = current_;
         current_ = text;
     });
-    connect(input, &QLineEdit::textEdited, this, &HintLine::Edited);
+    Application::ConnectGuarded(input, &QLineEdit::textEdited, this, &HintLine::Edited);
 }
 
 void HintLine::Show(const QString& text) {

@@ -106,7 +106,7 @@ void Install(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
     f10->setObjectName("MenuBarKey");
-    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+    Application::ConnectGuarded(f10, &QShortcut::activated, bar, [bar] {
         if (QMenu* menu = FirstMenu(bar)) {
             OpenMenu(bar, menu);
         }
@@ -132,7 +132,7 @@ void Install(QMainWindow* window) {
         }
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | latin.toUpper().unicode()), window);
         shortcut->setObjectName(menu->objectName() + "LatinKey");
-        QObject::connect(shortcut, &QShortcut::activated, bar, [bar, menu] {
+        Application::ConnectGuarded(shortcut, &QShortcut::activated, bar, [bar, menu] {
             if (menu->menuAction()->isVisible() && menu->menuAction()->isEnabled()) {
                 OpenMenu(bar, menu);
             }

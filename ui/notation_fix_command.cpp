@@ -4,8 +4,8 @@
 #include "notation_fix_command.h"
 
 #include "application.h"
-#include "form1.h"
 #include "hint_line.h"
+#include "run_events.h"
 
 #include "chord_state.h"
 #include "notation_fix.h"
@@ -73,11 +73,10 @@ private:
     QAction* mend_;
 };
 
-void Mend(TForm1* window) {
-    QLineEdit* input = window->InputLine();
+void Mend(QLineEdit* input, HintLine* hint) {
     const MendedLine mended = ladovik::music::MendNotation(input->text().toStdString());
     if (!FitsTheLine(mended)) {
-        window->Hint()->Show(QString::fromUtf8(TooLong).arg(ladovik::MaxLineLength));
+        hint->Show(QString::fromUtf8(TooLong).arg(ladovik::MaxLineLength));
         return;
     }
     const QString line = QString::fromStdString(mended.line);
@@ -93,27 +92,29 @@ void Mend(TForm1* window) {
     if (!mended.unread.empty()) {
         said << QString::fromUtf8(NotRead).arg(Unread(mended));
     }
-    window->Hint()->Show(said.isEmpty() ? QString::fromUtf8(NothingToMend) : said.join(' '));
+    hint->Show(said.isEmpty() ? QString::fromUtf8(NothingToMend) : said.join(' '));
 }
 
 } // namespace
 
-void AddNotationFixCommand(TForm1* window) {
-    QAction* mend = window->ServiceMenu()->addAction(QString::fromUtf8(Caption));
+void ladovik::AddNotationFixCommand(const ToolHost& host) {
+    QLineEdit* input = host.input;
+    HintLine* hint = host.hint;
+    QAction* mend = host.serviceMenu->addAction(QString::fromUtf8(Caption));
     mend->setObjectName("MendNotation");
     mend->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     mend->setShortcutContext(Qt::WindowShortcut);
     mend->setEnabled(false);
-    QObject::connect(window, &TForm1::started, mend, [mend] { mend->setEnabled(true); });
-    Application::ConnectGuarded(mend, &QAction::triggered, window, [window] { Mend(window); });
-    new InputLineMenu(window->InputLine(), mend);
+    Application::ConnectGuarded(host.events, &ladovik::RunEvents::started, mend,
+                                [mend] { mend->setEnabled(true); });
+    Application::ConnectGuarded(mend, &QAction::triggered, host.window, [input, hint] { Mend(input, hint); });
+    new InputLineMenu(input, mend);
 
-    QObject::connect(window, &TForm1::refused, window, [window, mend] {
-        const MendedLine mended = ladovik::music::MendNotation(window->InputLine()->text().toStdString());
+    Application::ConnectGuarded(host.events, &ladovik::RunEvents::refused, host.window, [input, hint, mend] {
+        const MendedLine mended = ladovik::music::MendNotation(input->text().toStdString());
         if (!mended.changes.empty() && FitsTheLine(mended)) {
             const QString key = mend->shortcut().toString(QKeySequence::NativeText);
-            window->Hint()->Show(
-                QString::fromUtf8(WouldMend).arg(mend->text().remove('&'), key, Changes(mended)));
+            hint->Show(QString::fromUtf8(WouldMend).arg(mend->text().remove('&'), key, Changes(mended)));
         }
     });
 }

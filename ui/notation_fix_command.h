@@ -3,9 +3,13 @@
 
 #pragma once
 
-class TForm1;
+#include "tool_host.h"
 
 // "Исправить запись" in "Сервис": rewrites the input line into the program's
 // notation where its meaning is certain and tells on the hint line what it
 // changed. After a refused run the hint line says when the command would mend it.
-void AddNotationFixCommand(TForm1* window);
+namespace ladovik {
+
+void AddNotationFixCommand(const ToolHost& host);
+
+} // namespace ladovik

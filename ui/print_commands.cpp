@@ -4,22 +4,23 @@
 #include "print_commands.h"
 
 #include "application.h"
-#include "form1.h"
 #include "page_output.h"
 #include "rows_page.h"
+#include "run_events.h"
+
+#include "messages.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace {
 
-const char* const PageTitle = "Транспонирование аккордов";
-
 // Keeps the page of the last successful run, read as it ends.
 class PrintCommands : public QObject {
 public:
-    explicit PrintCommands(TForm1& form) : QObject(&form), form_(form) {
-        QMenu* menu = form.ServiceMenu();
+    explicit PrintCommands(const ladovik::ToolHost& host)
+        : QObject(host.window), window_(host.window), state_(*host.state) {
+        QMenu* menu = host.serviceMenu;
         menu->addSeparator();
         print_ = menu->addAction(QStringLiteral("Пе&чать…"));
         print_->setObjectName("PrintCommand");
@@ -27,24 +28,26 @@ public:
         pdf_ = menu->addAction(QStringLiteral("&Сохранить PDF…"));
         pdf_->setObjectName("PdfCommand");
         // The rows' own menu too: the page shows what that menu copies.
-        form.RowsMenu()->addSeparator();
+        host.rowsMenu->addSeparator();
         for (QAction* action : {print_, pdf_}) {
             action->setEnabled(false);
-            form.RowsMenu()->addAction(action);
+            host.rowsMenu->addAction(action);
         }
-        connect(&form, &TForm1::executed, this, [this] { Executed(); });
+        Application::ConnectGuarded(host.events, &ladovik::RunEvents::executed, this,
+                                    &PrintCommands::Executed);
         Application::ConnectGuarded(print_, &QAction::triggered, this, [this] {
-            ladovik::page_output::Print(&form_, QString::fromUtf8(PageTitle), Painter());
+            ladovik::page_output::Print(window_, QString::fromUtf8(ladovik::messages::WindowTitle),
+                                        Painter());
         });
         Application::ConnectGuarded(pdf_, &QAction::triggered, this, [this] {
-            ladovik::page_output::SavePdf(&form_, QStringLiteral("Аккорды.pdf"), QString::fromUtf8(PageTitle),
-                                          Painter());
+            ladovik::page_output::SavePdf(window_, QStringLiteral("Аккорды.pdf"),
+                                          QString::fromUtf8(ladovik::messages::WindowTitle), Painter());
         });
     }
 
 private:
     void Executed() {
-        content_ = ladovik::rows_page::FromState(form_.State());
+        content_ = ladovik::rows_page::FromState(state_);
         print_->setEnabled(true);
         pdf_->setEnabled(true);
     }
@@ -55,7 +58,8 @@ private:
         };
     }
 
-    TForm1& form_;
+    QWidget* window_;
+    const ladovik::ChordState& state_;
     QAction* print_ = nullptr;
     QAction* pdf_ = nullptr;
     ladovik::rows_page::Content content_;
@@ -63,6 +67,6 @@ private:
 
 } // namespace
 
-void ladovik::AddPrintCommands(TForm1& form) {
-    new PrintCommands(form);
+void ladovik::AddPrintCommands(const ToolHost& host) {
+    new PrintCommands(host);
 }

@@ -3,13 +3,13 @@
 
 #pragma once
 
-class TForm1;
+#include "tool_host.h"
 
 // "Печать…" (Ctrl+P) and "Сохранить PDF…" in the window's "Сервис" menu,
 // after a separator: the line and its twelve rows on one page. Disabled, like
 // "Сохранить", until the first successful run.
 namespace ladovik {
 
-void AddPrintCommands(TForm1& form);
+void AddPrintCommands(const ToolHost& host);
 
 } // namespace ladovik

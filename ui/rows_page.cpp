@@ -6,6 +6,7 @@
 #include "page_text.h"
 
 #include "capo.h"
+#include "messages.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,7 +15,6 @@ namespace ladovik::rows_page {
 
 namespace {
 
-const char* const Title = "Транспонирование аккордов";
 const char* const LineCaption = "Аккорды: ";
 
 QString NoteLabel(int note) {
@@ -25,9 +25,7 @@ QString NoteLabel(int note) {
 
 Content FromState(const ladovik::ChordState& state) {
     Content content;
-    if (const auto typed = ladovik::music::TypedProgression(state)) {
-        content.line = QString::fromLatin1(ladovik::music::ProgressionText(*typed));
-    }
+    content.line = QString::fromLatin1(ladovik::music::ProgressionText(state.Chords));
     for (int note = 1; note <= ladovik::NoteCount; ++note) {
         content.rows[static_cast<std::size_t>(note - 1)] = QString::fromLatin1(state.ResultRows[note]);
     }
@@ -43,7 +41,7 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
     painter.setFont(titleFont);
     const double titleHeight = ladovik::page_text::LineHeight(titleFont, painter);
     painter.drawText(QRectF(page.left(), y, page.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromUtf8(Title));
+                     QString::fromUtf8(ladovik::messages::WindowTitle));
     y += titleHeight * 1.5;
 
     const QString line = QString::fromUtf8(LineCaption) + content.line;

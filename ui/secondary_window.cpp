@@ -12,7 +12,7 @@
 
 namespace ladovik::secondary_window {
 
-void SetUp(QDialog* window, const char* name, const QString& caption, QSize clientSize) {
+void SetUpFrame(QDialog* window, const char* name, const QString& caption) {
     window->setObjectName(name);
     window->setWindowTitle(caption);
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -21,9 +21,13 @@ void SetUp(QDialog* window, const char* name, const QString& caption, QSize clie
     window->setModal(false);
     // Open or not, it never keeps the program alive once the main window has closed.
     window->setAttribute(Qt::WA_QuitOnClose, false);
+    ladovik::window_style::PaintButtonFace(window);
+}
+
+void SetUp(QDialog* window, const char* name, const QString& caption, QSize clientSize) {
+    SetUpFrame(window, name, caption);
     window->setFixedSize(clientSize);
     new FixedSizeKeeper(window);
-    ladovik::window_style::PaintButtonFace(window);
     // Placed once: a window the user has moved comes back where it was left.
     ladovik::window_style::PlaceCentred(window);
 }

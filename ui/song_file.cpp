@@ -3,6 +3,7 @@
 
 #include "song_file.h"
 
+#include "file_descriptor.h"
 #include "windows1251.h"
 
 #include <QFile>
@@ -56,22 +57,22 @@ bool TooBig(QStringView text) {
 std::variant<Song, QString> Read(const QString& path) {
     // Without O_NONBLOCK a FIFO would hold the window until some writer came; and only a regular
     // file is read, since a FIFO or a terminal could keep the read waiting for ever.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    ladovik::FileDescriptor fd(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.IsOpen()) {
         return QStringLiteral("Не удалось открыть файл «%1»: %2.")
             .arg(Shown(path), QString::fromLocal8Bit(std::strerror(errno)));
     }
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return QStringLiteral("Файл «%1» не обычный: это канал, устройство или папка. Он не открыт.")
             .arg(Shown(path));
     }
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!file.open(fd.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         return QStringLiteral("Не удалось открыть файл «%1»: %2.").arg(Shown(path), file.errorString());
     }
+    fd.Release(); // the QFile closes it now
     // One byte past the bound tells a file that is too big, whatever its size says (a pipe says none).
     const QByteArray bytes = file.read(MaxBytes + 1);
     if (file.error() != QFileDevice::NoError) {

@@ -56,32 +56,29 @@ namespace {
 const char* const Caption = "Песня";
 constexpr int UnknownShown = 3; // unknown chords named in the line under the result
 
-// Shows "+2" for a shift up, as musicians write it.
+// "+2" for a shift up, as musicians write it.
+QString Signed(int value) {
+    return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
+}
+
+// The number Signed wrote, or that the user typed with or without a plus.
+int SignedValue(QStringView text, bool* number = nullptr) {
+    return (text.startsWith(u'+') ? text.mid(1) : text).toInt(number);
+}
+
 class SignedSpinBox : public QSpinBox {
 public:
     using QSpinBox::QSpinBox;
 
 protected:
-    QString textFromValue(int value) const override {
-        return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
-    }
-    int valueFromText(const QString& text) const override {
-        QString digits = text;
-        if (digits.startsWith(u'+')) {
-            digits.remove(0, 1);
-        }
-        return digits.toInt();
-    }
+    QString textFromValue(int value) const override { return Signed(value); }
+    int valueFromText(const QString& text) const override { return SignedValue(text); }
     QValidator::State validate(QString& text, int&) const override {
         if (text.isEmpty() || text == u"+" || text == u"-") {
             return QValidator::Intermediate;
         }
-        QString digits = text;
-        if (digits.startsWith(u'+')) {
-            digits.remove(0, 1);
-        }
         bool number = false;
-        const int value = digits.toInt(&number);
+        const int value = SignedValue(text, &number);
         return number && value >= minimum() && value <= maximum() ? QValidator::Acceptable
                                                                   : QValidator::Invalid;
     }
@@ -112,8 +109,10 @@ QFont SheetFont() {
     return ladovik::window_style::FixedPitchFont();
 }
 
-QString Signed(int value) {
-    return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
+// What the notation and the accidentals boxes say.
+music::Spelling ChosenSpelling(const QComboBox* notation, const QComboBox* accidentals) {
+    return {static_cast<music::Notation>(notation->currentData().toInt()),
+            static_cast<music::Accidentals>(accidentals->currentData().toInt())};
 }
 
 // The sheet into `cursor`, its chords in `chordColour`.
@@ -361,9 +360,9 @@ void SongWindow::SetTabOrder() {
 
 void SongWindow::ConnectHandlers() {
     Application::ConnectGuarded(source_, &QPlainTextEdit::textChanged, this, &SongWindow::Update);
-    connect(modes_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    Application::ConnectGuarded(modes_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) {
-            Application::Guarded([this] { Update(); })();
+            Update();
         }
     });
     // Setting a value chooses its way of transposing.
@@ -411,11 +410,10 @@ void SongWindow::Update() {
     // Cleared however this ends, a throw included, so that the window keeps updating.
     const QScopedValueRollback updating(updating_, true);
     const std::string text = source_->toPlainText().toStdString();
-    const auto notation = static_cast<music::Notation>(notation_->currentData().toInt());
-    const music::Spelling spelling{notation,
-                                   static_cast<music::Accidentals>(spelling_->currentData().toInt())};
+    const music::Spelling spelling = ChosenSpelling(notation_, spelling_);
+    const music::Notation notation = spelling.notation;
 
-    const music::Sheet given = music::TransposeSheet(text, music::SheetOptions{notation, 0, {}, {}, {}});
+    const music::Sheet given = music::TransposeSheet(text, music::SheetOptions{.reading = notation});
     // Another song starts where it is: the target key is its own until chosen.
     const bool newKey = given.key != songKey_;
     songKey_ = given.key;
@@ -450,16 +448,15 @@ void SongWindow::Update() {
 // The twelve keys in the song's mode, named as the result will name them.
 void SongWindow::FillKeys(bool songKeyFirst) {
     const QVariant chosen = songKeyFirst || !targetKey_->currentData().isValid()
-                                ? QVariant(songKey_ ? songKey_->tonic : 9)
+                                ? QVariant(songKey_ ? songKey_->tonic : music::PitchOfA)
                                 : targetKey_->currentData();
     const bool minor = songKey_ && songKey_->minor;
-    const music::Spelling spelling{static_cast<music::Notation>(notation_->currentData().toInt()),
-                                   static_cast<music::Accidentals>(spelling_->currentData().toInt())};
+    const music::Spelling spelling = ChosenSpelling(notation_, spelling_);
     const QScopedValueRollback updating(updating_, true);
     targetKey_->clear();
     for (int step = 0; step < music::PitchClassCount; ++step) {
         // From A, as the main window's rows go.
-        const int tonic = music::MovePitch(9, step);
+        const int tonic = music::PitchOfNote(step + 1);
         targetKey_->addItem(QString::fromStdString(music::KeyName({tonic, minor}, spelling)), tonic);
     }
     const int index = targetKey_->findData(chosen);
@@ -483,8 +480,7 @@ QString SongWindow::Describe() const {
     if (sheet_.text.empty()) {
         return QStringLiteral("Вставьте текст песни или откройте файл.");
     }
-    const music::Spelling spelling{static_cast<music::Notation>(notation_->currentData().toInt()),
-                                   static_cast<music::Accidentals>(spelling_->currentData().toInt())};
+    const music::Spelling spelling = ChosenSpelling(notation_, spelling_);
     QStringList parts;
     if (!sheet_.title.empty()) {
         parts << QStringLiteral("«%1».").arg(QString::fromStdString(sheet_.title));
@@ -544,8 +540,9 @@ QString SongWindow::AskFileName(const char* name, const QString& caption, const 
             return filter.mid(star + 2).section(QRegularExpression(QStringLiteral("[ )]")), 0, 0);
         };
         dialog.setDefaultSuffix(suffixOf(filters.value(0)));
-        connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+        Application::ConnectGuarded(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
@@ -601,7 +598,7 @@ void SongWindow::SaveResult() {
     if (path.isEmpty()) {
         return;
     }
-    const auto notation = static_cast<music::Notation>(notation_->currentData().toInt());
+    const music::Notation notation = ChosenSpelling(notation_, spelling_).notation;
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool asChordPro = filter == chordPro || suffix == u"cho" || suffix == u"chopro";
     QByteArray bytes =

@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "form1.h"
 #include "help_window.h"
+#include "tool_list.h"
 
 #include <ladovik/version.h>
 
@@ -49,7 +50,7 @@ int RunLadovik(int argc, char* argv[]) {
     Application application(argc, argv);
     // The installed icon theme's sizes where there are any, the built-in drawing otherwise.
     Application::setWindowIcon(QIcon(QStringLiteral(":/icons/ladovik.xpm")));
-    TForm1 Form1;
+    TForm1 Form1(nullptr, ladovik::StandardTools());
     new ThemeIconAfterFirstPaint(&Form1);
     TAboutBox AboutBox;
     TAboutBox1 AboutBox1;

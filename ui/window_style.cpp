@@ -3,6 +3,8 @@
 
 #include "window_style.h"
 
+#include "application.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -92,7 +94,8 @@ public:
 
 private:
     explicit PaletteFollower(QWidget* widget) : QObject(widget), widget_(widget) {
-        connect(PaletteWatcher::Instance(), &PaletteWatcher::changed, this, &PaletteFollower::Apply);
+        Application::ConnectGuarded(PaletteWatcher::Instance(), &PaletteWatcher::changed, this,
+                                    &PaletteFollower::Apply);
     }
 
     void Apply() const {

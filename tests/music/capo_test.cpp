@@ -49,11 +49,11 @@ class CapoTableTest : public testing::TestWithParam<CapoCase> {};
 
 TEST_P(CapoTableTest, ShapesAreTheRowsBelowTheSoundingKey) {
     const ChordState state = Transposed(GetParam().line);
-    const auto sounding = TypedProgression(state);
-    ASSERT_TRUE(sounding);
-    const int key = sounding->front().noteIndex;
-    EXPECT_EQ(ProgressionText(*sounding), state.ResultRows[key]);
-    const auto table = CapoTable(*sounding);
+    const Progression& sounding = state.Chords;
+    ASSERT_FALSE(sounding.empty());
+    const int key = sounding.front().noteIndex;
+    EXPECT_EQ(ProgressionText(sounding), state.ResultRows[key]);
+    const auto table = CapoTable(sounding);
     for (int fret = 0; fret < CapoPositions; ++fret) {
         const int row = (key - 1 - fret + 12) % 12 + 1;
         EXPECT_EQ(table[static_cast<std::size_t>(fret)].fret, fret);
@@ -63,11 +63,11 @@ TEST_P(CapoTableTest, ShapesAreTheRowsBelowTheSoundingKey) {
 }
 
 TEST_P(CapoTableTest, CountsBarresAndMarksTheEasiest) {
-    const auto sounding = TypedProgression(Transposed(GetParam().line));
-    ASSERT_TRUE(sounding);
+    const Progression sounding = Transposed(GetParam().line).Chords;
+    ASSERT_FALSE(sounding.empty());
     std::vector<int> barres;
     std::vector<int> easiest;
-    for (const CapoPosition& position : CapoTable(*sounding)) {
+    for (const CapoPosition& position : CapoTable(sounding)) {
         barres.push_back(position.barres);
         if (position.easiest) {
             easiest.push_back(position.fret);
@@ -78,9 +78,9 @@ TEST_P(CapoTableTest, CountsBarresAndMarksTheEasiest) {
 }
 
 TEST_P(CapoTableTest, NamesTheKeysWithFewestBarres) {
-    const auto sounding = TypedProgression(Transposed(GetParam().line));
-    ASSERT_TRUE(sounding);
-    const KeyChoice choice = FewestBarreKeys(*sounding);
+    const Progression sounding = Transposed(GetParam().line).Chords;
+    ASSERT_FALSE(sounding.empty());
+    const KeyChoice choice = FewestBarreKeys(sounding);
     EXPECT_EQ(choice.keys, GetParam().easiestKeys);
     EXPECT_EQ(choice.barres, GetParam().keyBarres);
 }
@@ -91,23 +91,28 @@ std::string CaseName(const testing::TestParamInfo<CapoCase>& row) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, CapoTableTest, testing::ValuesIn(CapoCases), CaseName);
 
-TEST(TypedProgressionTest, IsTheLineAsTypedEvenWhenALaterChordLiesBelow) {
-    EXPECT_EQ(ProgressionText(*TypedProgression(Transposed("H/B/Hm"))), "H/B/Hm");
-    EXPECT_EQ(ProgressionText(*TypedProgression(Transposed("Cm#/C#/Cm#"))), "Cm#/C#/Cm#");
+TEST(RunChordsTest, IsTheLineAsTypedEvenWhenALaterChordLiesBelow) {
+    EXPECT_EQ(ProgressionText(Transposed("H/B/Hm").Chords), "H/B/Hm");
+    EXPECT_EQ(ProgressionText(Transposed("Cm#/C#/Cm#").Chords), "Cm#/C#/Cm#");
 }
 
-TEST(TypedProgressionTest, NothingBeforeARun) {
+TEST(RunChordsTest, NothingBeforeARun) {
     ChordState state;
     FillChordTables(state);
-    EXPECT_FALSE(TypedProgression(state));
+    EXPECT_TRUE(state.Chords.empty());
     SplitChordList(state, "Am");
-    EXPECT_FALSE(TypedProgression(state)); // split, but the rows are still empty
+    EXPECT_TRUE(state.Chords.empty()); // split, but not yet run
+}
+
+TEST(RunChordsTest, ARefusedLineKeepsTheLastRunsChords) {
+    ChordState state = Transposed("Am/Dm/E");
+    SplitChordList(state, "C/Gx");
+    EXPECT_EQ(TransposeAll(state), TransposeResult::ChordError);
+    EXPECT_EQ(ProgressionText(state.Chords), "Am/Dm/E");
 }
 
 TEST(DistinctChordsTest, EachOnceInTheOrderItFirstComes) {
-    const auto sounding = TypedProgression(Transposed("G/D/Em/D/G/C"));
-    ASSERT_TRUE(sounding);
-    EXPECT_EQ(ProgressionText(DistinctChords(*sounding)), "G/D/Em/C");
+    EXPECT_EQ(ProgressionText(DistinctChords(Transposed("G/D/Em/D/G/C").Chords)), "G/D/Em/C");
 }
 
 } // namespace

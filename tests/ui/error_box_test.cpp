@@ -49,6 +49,22 @@ private slots:
                  qPrintable(QGuiApplication::platformName() + ": " + QString::number(box.size.width()) +
                             " px for a title of " + QString::number(title) + " px"));
     }
+
+    // A handler gets the signal's first arguments, as many as it takes, and
+    // what it throws ends in the box instead of in Qt's frames.
+    void guardedHandlersTakeTheSignalsArguments() {
+        const ModalCatcher boxes;
+        QObject sender;
+        QString seen;
+        Application::ConnectGuarded(&sender, &QObject::objectNameChanged, &sender,
+                                    [&seen](const QString& name) { seen = name; });
+        Application::ConnectGuarded(&sender, &QObject::objectNameChanged, &sender,
+                                    [] { throw ladovik::InOutError(EACCES); });
+        sender.setObjectName(QStringLiteral("Am"));
+        QCOMPARE(seen, "Am");
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        QCOMPARE(boxes.Boxes().front().text, QString::fromUtf8(ladovik::InOutError(EACCES).what()));
+    }
 };
 
 int main(int argc, char* argv[]) {

@@ -943,7 +943,7 @@ private slots:
         QFETCH(QString, hint);
         StartWork();
         Run(line);
-        // The box is the described one, word for word; the hint comes beside it.
+        // The chord error box keeps its text word for word; the hint comes beside it.
         ExpectChordError();
         QCOMPARE(Hint()->text(), hint);
         QCOMPARE(Edit1()->text(), line);

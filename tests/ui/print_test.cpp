@@ -151,8 +151,7 @@ private slots:
 
     void capoPageHoldsTheTableAndTheChosenDiagrams() {
         const QString path = Path("capo.pdf");
-        const ladovik::capo_page::Content content{*ladovik::music::TypedProgression(Transposed("Am/Dm/E")),
-                                                  5};
+        const ladovik::capo_page::Content content{Transposed("Am/Dm/E").Chords, 5};
         QVERIFY(!ladovik::page_output::WritePdf(path, "Каподастр",
                                                 [content](QPainter& painter, const QRectF& page) {
                                                     ladovik::capo_page::Paint(painter, page, content);
