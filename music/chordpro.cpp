@@ -3,6 +3,7 @@
 
 #include "chordpro.h"
 
+#include "sheet_lines.h"
 #include "sheet_words.h"
 
 #include <optional>
@@ -12,26 +13,9 @@
 namespace ladovik::music {
 namespace {
 
-struct Line {
-    std::string_view text;
-    std::string_view ending;
-};
-
-std::vector<Line> Lines(std::string_view sheet) {
-    std::vector<Line> lines;
-    for (std::size_t pos = 0; pos < sheet.size();) {
-        const std::size_t newline = sheet.find('\n', pos);
-        const std::size_t end = newline == std::string_view::npos ? sheet.size() : newline + 1;
-        std::string_view text = sheet.substr(pos, end - pos);
-        std::size_t ending = 0;
-        if (text.ends_with("\r\n")) {
-            ending = 2;
-        } else if (text.ends_with('\n')) {
-            ending = 1;
-        }
-        lines.push_back({text.substr(0, text.size() - ending), text.substr(text.size() - ending)});
-        pos = end;
-    }
+std::vector<TextLine> Lines(std::string_view sheet) {
+    std::vector<TextLine> lines;
+    ForEachLine(sheet, [&](const TextLine& line) { lines.push_back(line); });
     return lines;
 }
 
@@ -95,7 +79,7 @@ bool IsLyrics(std::string_view line, Notation reading) {
 } // namespace
 
 std::string ToChordPro(std::string_view sheet, Notation reading) {
-    const std::vector<Line> lines = Lines(sheet);
+    const std::vector<TextLine> lines = Lines(sheet);
     std::string out;
     bool inTab = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {

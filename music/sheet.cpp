@@ -4,6 +4,7 @@
 #include "sheet.h"
 
 #include "capo.h"
+#include "sheet_lines.h"
 #include "sheet_words.h"
 
 #include <algorithm>
@@ -194,20 +195,7 @@ std::optional<SheetLine> SheetTransposer::Directive(std::string_view line) {
 Sheet TransposeSheet(std::string_view text, SheetOptions options) {
     const auto eachLine = [text](auto&& use) {
         std::size_t number = 0;
-        for (std::size_t pos = 0; pos < text.size();) {
-            const std::size_t newline = text.find('\n', pos);
-            const std::size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
-            std::string_view line = text.substr(pos, end - pos);
-            std::string_view ending;
-            if (line.ends_with("\r\n")) {
-                ending = line.substr(line.size() - 2);
-            } else if (line.ends_with('\n')) {
-                ending = line.substr(line.size() - 1);
-            }
-            line.remove_suffix(ending.size());
-            use(++number, line, ending);
-            pos = end;
-        }
+        ForEachLine(text, [&](const TextLine& line) { use(++number, line.text, line.ending); });
     };
     if (options.spelling.accidentals == Accidentals::Auto && !options.key) {
         SheetTransposer first(SheetOptions{options.reading, 0, {}, {}, {}});

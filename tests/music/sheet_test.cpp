@@ -118,7 +118,7 @@ TEST(TransposeSheet, KeepsLineEndings) {
     EXPECT_EQ(TransposeSheet("Am", Shift(2)).text, "Hm");
     EXPECT_EQ(TransposeSheet("Am\n", Shift(2)).text, "Hm\n");
     EXPECT_EQ(TransposeSheet("Am\r\nДа\r\n\r\nC\n", Shift(2)).text, "Hm\r\nДа\r\n\r\nD\n");
-    EXPECT_EQ(TransposeSheet("Am\rC\n", Shift(2)).text, "Am\rC\n"); // a lone CR is part of the line
+    EXPECT_EQ(TransposeSheet("Am\rC\r\rДа", Shift(2)).text, "Hm\rD\r\rДа"); // old Mac endings
 }
 
 TEST(TransposeSheet, AutoAccidentalsFollowTheSongsKey) {
