@@ -71,9 +71,8 @@ std::string Merge(const std::vector<Placed>& chords, std::string_view lyrics) {
 }
 
 bool IsLyrics(std::string_view line, Notation reading) {
-    const std::vector<SheetWord> words = SplitWords(line);
-    return !words.empty() && !IsDirective(line) && line.find('[') == std::string_view::npos &&
-           !ChordLineStart(line, words, reading);
+    return !SplitWords(line).empty() && !IsDirective(line) && line.find('[') == std::string_view::npos &&
+           !ReadChordLine(line, reading);
 }
 
 } // namespace
@@ -89,41 +88,31 @@ std::string ToChordPro(std::string_view sheet, Notation reading) {
             inTab =
                 inTab ? !(name == "end_of_tab" || name == "eot") : name == "start_of_tab" || name == "sot";
         }
-        const std::vector<SheetWord> words = SplitWords(text);
-        const std::optional<std::size_t> first = inTab ? std::nullopt : ChordLineStart(text, words, reading);
-        if (!first) {
+        const std::optional<ChordLineReading> found = inTab ? std::nullopt : ReadChordLine(text, reading);
+        if (!found) {
             out += text;
             out += lines[i].ending;
             continue;
         }
-        std::vector<Placed> chords;
-        bool barSigns = false;
-        for (std::size_t w = *first; w < words.size(); ++w) {
-            const std::string_view word = text.substr(words[w].begin, words[w].end - words[w].begin);
-            if (ReadChord(WithoutParentheses(word), reading)) {
-                chords.push_back({AdvanceColumn(0, text.substr(0, words[w].begin)), word});
-            } else {
-                barSigns = true;
+        // Chords above lyrics go into them; a label, a bar sign or words of its own say the line
+        // is played, not sung.
+        if (found->onlyChords && i + 1 < lines.size() && IsLyrics(lines[i + 1].text, reading)) {
+            std::vector<Placed> chords;
+            for (const LineChord& chord : found->chords) {
+                chords.push_back({AdvanceColumn(0, text.substr(0, chord.begin)), chord.read});
             }
-        }
-        // Chords above lyrics go into them; the label of "Вступление: Am Dm" or a bar sign
-        // says the line is played, not sung.
-        if (*first == 0 && !barSigns && i + 1 < lines.size() && IsLyrics(lines[i + 1].text, reading)) {
             out += Merge(chords, lines[i + 1].text);
             out += lines[i + 1].ending;
             ++i;
             continue;
         }
         std::size_t copied = 0;
-        for (std::size_t w = *first; w < words.size(); ++w) {
-            const std::string_view word = text.substr(words[w].begin, words[w].end - words[w].begin);
-            if (ReadChord(WithoutParentheses(word), reading)) {
-                out += text.substr(copied, words[w].begin - copied);
-                out += '[';
-                out += word;
-                out += ']';
-                copied = words[w].end;
-            }
+        for (const LineChord& chord : found->chords) {
+            out += text.substr(copied, chord.begin - copied);
+            out += '[';
+            out += chord.read;
+            out += ']';
+            copied = chord.end;
         }
         out += text.substr(copied);
         out += lines[i].ending;

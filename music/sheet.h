@@ -5,17 +5,18 @@
 
 // A song sheet transposed line by line. The kinds of line:
 //
-//   - a chord line, every word a chord or a bar sign ("Am   Dm  |  E7  x2"),
-//     maybe after a label ending in ":" ("Вступление: Am Dm"): each chord keeps
-//     its column where the line has room, a longer one taking the spaces after
-//     it but never leaving fewer than one before the next;
+//   - a line with chords in one of the layouts ReadChordLine knows (a chord line,
+//     chords after a label, before or after the words): each chord keeps its
+//     column where the line has room, a longer one taking the spaces after it
+//     but never leaving fewer than one before the next; the words stay as written;
 //   - a ChordPro directive, "{title: …}", "{key: …}" and "{capo: …}" understood,
 //     the rest kept; inside {start_of_tab} … {end_of_tab} every line is kept;
 //   - any other line: its inline chords "[Am]" are transposed, the rest is kept
 //     byte for byte (lyrics, section names, blank lines, tabs).
 //
 // Words that were meant as chords but cannot be read ("Hm7x") are reported and
-// left exactly as written.
+// left exactly as written; chords in Cyrillic look-alike letters are read as the
+// Latin ones and reported too.
 
 #include "chord_symbol.h"
 #include "key_guess.h"
@@ -45,10 +46,19 @@ struct ChordSpan {
     friend bool operator==(const ChordSpan&, const ChordSpan&) = default;
 };
 
+// A chord written in Cyrillic look-alike letters, and how it was read: "Ам", "Am".
+struct LookAlike {
+    std::string written;
+    std::string read;
+
+    friend bool operator==(const LookAlike&, const LookAlike&) = default;
+};
+
 struct SheetLine {
     std::string text;
     std::vector<ChordSpan> chords;
     std::vector<std::string> unknown; // words kept as written, in order
+    std::vector<LookAlike> lookAlikes;
 };
 
 class SheetTransposer {
@@ -62,9 +72,11 @@ public:
     std::optional<Key> SongKey() const;
     const std::string& Title() const { return title_; }
     std::optional<int> Capo() const { return capo_; } // as the sheet had it
+    // The line, from 1, of a {start_of_tab} with no {end_of_tab} after it yet.
+    std::optional<std::size_t> OpenTab() const { return inTab_ ? std::optional(tabStart_) : std::nullopt; }
 
 private:
-    SheetLine ChordLine(std::string_view line, const std::vector<SheetWord>& words, std::size_t firstWord);
+    SheetLine ChordLine(std::string_view line, const ChordLineReading& found);
     SheetLine InlineChords(std::string_view line);
     std::optional<SheetLine> Directive(std::string_view line);
     // The chord written out, or std::nullopt for a word that is none.
@@ -77,6 +89,8 @@ private:
     std::string title_;
     std::optional<int> capo_;
     bool inTab_ = false;
+    std::size_t lineNumber_ = 0;
+    std::size_t tabStart_ = 0;
 };
 
 struct UnknownChord {
@@ -86,11 +100,20 @@ struct UnknownChord {
     friend bool operator==(const UnknownChord&, const UnknownChord&) = default;
 };
 
+struct LookAlikeChord {
+    std::size_t line = 0; // from 1
+    LookAlike chord;
+
+    friend bool operator==(const LookAlikeChord&, const LookAlikeChord&) = default;
+};
+
 struct Sheet {
     std::string text;
     std::vector<ChordSpan> chords; // offsets in text
     std::vector<UnknownChord> unknown;
-    std::optional<Key> key; // of the sheet as given
+    std::vector<LookAlikeChord> lookAlikes;
+    std::optional<std::size_t> openTab; // the line of a {start_of_tab} never closed
+    std::optional<Key> key;             // of the sheet as given
     std::string title;
     std::optional<int> capo;
 };
