@@ -332,7 +332,7 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
         if (!input.Rewind()) {
             return;
         }
-        const std::optional<music::Key> key = scan.SongKey();
+        const std::optional<music::Key> key = scan.Header().key;
         sheet.key = key;
         if (options.to && key) {
             sheet.semitones = music::ShiftBetween(*key, options.to->tonic);

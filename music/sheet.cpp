@@ -212,20 +212,24 @@ std::optional<SheetLine> SheetTransposer::Directive(std::string_view line) {
     return result;
 }
 
+SheetHeader ReadSheetHeader(std::string_view text, Notation reading) {
+    SheetOptions options;
+    options.reading = reading;
+    SheetTransposer reader(options);
+    ForEachLine(text, [&](const TextLine& line) { reader.Line(line.text); });
+    return reader.Header();
+}
+
 Sheet TransposeSheet(std::string_view text, SheetOptions options) {
-    const auto eachLine = [text](auto&& use) {
-        std::size_t number = 0;
-        ForEachLine(text, [&](const TextLine& line) { use(++number, line.text, line.ending); });
-    };
     if (options.spelling.accidentals == Accidentals::Auto && !options.key) {
-        SheetTransposer first(SheetOptions{options.reading, 0, {}, {}, {}});
-        eachLine([&](std::size_t, std::string_view line, std::string_view) { first.Line(line); });
-        options.key = first.SongKey();
+        options.key = ReadSheetHeader(text, options.reading).key;
     }
     SheetTransposer transposer(options);
     Sheet sheet;
-    eachLine([&](std::size_t number, std::string_view line, std::string_view ending) {
-        SheetLine result = transposer.Line(line);
+    std::size_t number = 0;
+    ForEachLine(text, [&](const TextLine& line) {
+        ++number;
+        SheetLine result = transposer.Line(line.text);
         for (const ChordSpan& span : result.chords) {
             sheet.chords.push_back({sheet.text.size() + span.offset, span.length});
         }
@@ -236,11 +240,12 @@ Sheet TransposeSheet(std::string_view text, SheetOptions options) {
             sheet.lookAlikes.push_back({number, std::move(chord)});
         }
         sheet.text += result.text;
-        sheet.text += ending;
+        sheet.text += line.ending;
     });
-    sheet.key = transposer.SongKey();
-    sheet.title = transposer.Title();
-    sheet.capo = transposer.Capo();
+    const SheetHeader header = transposer.Header();
+    sheet.key = header.key;
+    sheet.title = header.title;
+    sheet.capo = header.capo;
     sheet.openTab = transposer.OpenTab();
     return sheet;
 }

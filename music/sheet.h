@@ -61,6 +61,14 @@ struct SheetLine {
     std::vector<LookAlike> lookAlikes;
 };
 
+// What a sheet says of itself: its key ({key: …} when it has one, else the guess from its chords),
+// its title and the capo's fret.
+struct SheetHeader {
+    std::optional<Key> key;
+    std::string title;
+    std::optional<int> capo;
+};
+
 class SheetTransposer {
 public:
     explicit SheetTransposer(SheetOptions options);
@@ -70,6 +78,7 @@ public:
 
     // The key of the lines so far: {key: …} when there was one, else the guess from the chords.
     std::optional<Key> SongKey() const;
+    SheetHeader Header() const { return {SongKey(), title_, capo_}; }
     const std::string& Title() const { return title_; }
     std::optional<int> Capo() const { return capo_; } // as the sheet had it
     // The line, from 1, of a {start_of_tab} with no {end_of_tab} after it yet.
@@ -117,6 +126,9 @@ struct Sheet {
     std::string title;
     std::optional<int> capo;
 };
+
+// The header of a whole sheet, from one reading of it.
+SheetHeader ReadSheetHeader(std::string_view text, Notation reading);
 
 // A whole sheet, its line endings (LF or CR LF, and none after the last line) kept.
 // With Accidentals::Auto and no key given, the sheet's own key decides, found in a first reading.

@@ -88,6 +88,13 @@ TEST(TransposeSheet, EveryShiftThereAndBack) {
     }
 }
 
+TEST(ReadSheetHeader, ReadsKeyTitleAndCapoInOneReading) {
+    const SheetHeader header = ReadSheetHeader("{title: Песня}\r\n{capo: 3}\rC F G C\n", Notation::German);
+    EXPECT_EQ(header.key, (Key{0, false}));
+    EXPECT_EQ(header.title, "Песня");
+    EXPECT_EQ(header.capo, 3);
+}
+
 TEST(TransposeSheet, ReadsTheDirectives) {
     const Sheet sheet = TransposeSheet(ReadSheet("chordpro.cho"), Shift(0));
     EXPECT_EQ(sheet.title, "Ночная дорога");
