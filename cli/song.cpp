@@ -364,6 +364,9 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
             }
             SongCharset& charset = lines.Charset();
             const std::u32string where = U"строка " + FromAscii(std::to_string(number)) + U": ";
+            if (kind == SongLines::Kind::TooLong || kind == SongLines::Kind::NotText) {
+                transposer.Line({}); // counted, so that the line numbers it gives stay right
+            }
             switch (kind) {
             case SongLines::Kind::TooLong:
                 console.Report(where + U"длиннее " + FromAscii(std::to_string(MaxLineBytes)) +

@@ -509,6 +509,9 @@ ladovik-cli: строка 10: неизвестный аккорд «Hm7x», ос
     -- bash -c "echo 'Ам  E' | '$cli' --song --shift 2"
   expect tab-unclosed 1 $'Hm\n{sot}\nAm' 'ladovik-cli: строка 2: {start_of_tab} без {end_of_tab}, строки после неё оставлены как есть.' \
     -- bash -c "printf 'Am\n{sot}\nAm\n' | '$cli' --song --shift 2"
+  expect tab-unclosed-after-a-bad-line 2 $'\xff\n{sot}' 'ladovik-cli: строка 2: не в кодировке UTF-8, оставлена как есть.
+ladovik-cli: строка 3: {start_of_tab} без {end_of_tab}, строки после неё оставлены как есть.' \
+    -- bash -c "set -o pipefail; printf 'Ля\n\xff\n{sot}\n' | '$cli' --song --shift 2 | tail -n 2"
   # A line too long to keep goes through in pieces, as it is; the lines after it are transposed.
   expect long-line 2 '3 100003 Hm' 'ladovik-cli: строка 2: длиннее 65536 байт, оставлена как есть.' \
     -- bash -c "set -o pipefail; { echo Am; head -c 100000 /dev/zero | tr '\\0' A; printf ' Am\nAm\n'; } | '$cli' --song --shift 2 |

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FixtureCase{"ChordLinesAboveRussianLyrics", "russian.txt", "russian.up2.txt", 2, {}, {}},
         FixtureCase{"ChordPro", "chordpro.cho", "chordpro.up1.english-auto.cho", 1, EnglishAuto, {}},
-        FixtureCase{"MixedWithCrLf", "mixed.txt", "mixed.up2.txt", 2, {}, {{7, "Hm7x"}, {10, "Hm7x"}}}),
+        FixtureCase{"MixedWithCrLf", "mixed.txt", "mixed.up2.txt", 2, {}, {{7, "Hm7x"}, {10, "Hm7x"}}},
+        FixtureCase{"RussianLayouts", "layouts.txt", "layouts.up2.txt", 2, {}, {}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(TransposeSheet, EveryShiftThereAndBack) {
