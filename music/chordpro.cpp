@@ -98,8 +98,14 @@ std::string ToChordPro(std::string_view sheet, Notation reading) {
         // is played, not sung.
         if (found->onlyChords && i + 1 < lines.size() && IsLyrics(lines[i + 1].text, reading)) {
             std::vector<Placed> chords;
+            std::vector<std::string> written; // a chord in parentheses, "(E7)", keeps them
+            written.reserve(found->chords.size());
             for (const LineChord& chord : found->chords) {
-                chords.push_back({AdvanceColumn(0, text.substr(0, chord.begin)), chord.read});
+                const bool parenthesised = chord.begin > 0 && text[chord.begin - 1] == '(' &&
+                                           chord.end < text.size() && text[chord.end] == ')';
+                written.push_back(parenthesised ? "(" + chord.read + ")" : chord.read);
+                const std::size_t begin = parenthesised ? chord.begin - 1 : chord.begin;
+                chords.push_back({AdvanceColumn(0, text.substr(0, begin)), written.back()});
             }
             out += Merge(chords, lines[i + 1].text);
             out += lines[i + 1].ending;

@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChordProCase{"NoLyricsBelow", "Am  Dm\n\nЛа\n", "[Am]  [Dm]\n\nЛа\n"},
         ChordProCase{"ChordLinesInARow", "Am\nDm\nЛа\n", "[Am]\n[Dm]Ла\n"},
         ChordProCase{"LabelledLineIsPlayed", "Вступление: Am Dm\nЛа\n", "Вступление: [Am] [Dm]\nЛа\n"},
+        ChordProCase{"ChordInParentheses", "Am  (E7)\nЛа-ла\n", "[Am]Ла-л[(E7)]а\n"},
         ChordProCase{"ChordsAfterTheWordsStayOnTheLine", "Ла-ла, Em Am\nДа\n", "Ла-ла, [Em] [Am]\nДа\n"},
         ChordProCase{"JoinedAndGluedChords", "|Hm-Cm |\nДа\n", "|[Hm]-[Cm] |\nДа\n"},
         ChordProCase{"BarSignsStay", "| Am | E7 | x2\nЛа\n", "| [Am] | [E7] | x2\nЛа\n"},
