@@ -288,6 +288,17 @@ private:
     int errorNumber_ = 0;
 };
 
+// Every line to `use`; false when the reading stopped, what stopped it told.
+template <typename Use> bool ReadAll(SongInput& input, SongLines& lines, Use& use) {
+    if (!lines.Each(use)) {
+        if (lines.ErrorNumber() != 0) {
+            input.ReadFailure(lines.ErrorNumber());
+        }
+        return false;
+    }
+    return !lines.Empty() || !input.RefusedAsEmpty();
+}
+
 } // namespace
 
 void TransposeSong(const Options& options, Console& console, LocaleText& text) {
@@ -320,16 +331,7 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
                 return true;
             }
         } use{input, scan};
-        if (!lines.Each(use)) {
-            if (lines.ErrorNumber() != 0) {
-                input.ReadFailure(lines.ErrorNumber());
-            }
-            return;
-        }
-        if (lines.Empty() && input.RefusedAsEmpty()) {
-            return;
-        }
-        if (!input.Rewind()) {
+        if (!ReadAll(input, lines, use) || !input.Rewind()) {
             return;
         }
         const std::optional<music::Key> key = scan.Header().key;
@@ -406,13 +408,7 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
         }
         bool noted1251 = false;
     } use{console, text, lines, transposer, interactive};
-    if (!lines.Each(use)) {
-        if (lines.ErrorNumber() != 0) {
-            input.ReadFailure(lines.ErrorNumber());
-        }
-        return;
-    }
-    if (lines.Empty() && input.RefusedAsEmpty()) {
+    if (!ReadAll(input, lines, use)) {
         return;
     }
     if (const auto tab = transposer.OpenTab()) {
