@@ -5,8 +5,10 @@
 
 #include "quote.h"
 #include "sheet_reader.h"
+#include "song_charset.h"
 
 #include "sheet.h"
+#include "sheet_lines.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,21 +18,45 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace ladovik::cli {
 
 namespace {
 
-// The longest line kept whole; a longer one is passed on in pieces as it is.
+// The longest line kept whole, its ending not counted; a longer one is passed on in pieces as it is.
 constexpr std::size_t MaxLineBytes = 64 * 1024;
+// The temporary copy of a pipe is written in blocks of this size.
+constexpr std::size_t SpoolBlockBytes = 64 * 1024;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// What tells a file that changed while it was read.
+struct FileState {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+};
+
+bool operator==(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool SameFile(const FileState& a, const FileState& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified == b.modified &&
+           a.changed == b.changed;
+}
 
 // The sheet's input: standard input or the named file, and a second reading of
-// it when the key must be known first. A pipe is copied to a nameless temporary
-// file on the way, so memory stays bounded by the line either way.
+// it when the key must be known first. The first reading is copied to a
+// nameless temporary file on the way, so memory stays bounded by the line, and
+// the second reading sees what the first saw.
 class SongInput {
 public:
     SongInput(const Options& options, Console& console, LocaleText& text)
-        : console_(console), text_(text), name_(options.line) {}
+        : console_(console), text_(text), name_(options.line != "-" ? options.line : std::nullopt) {}
     ~SongInput() {
         if (name_ && fd_ != -1) {
             close(fd_);
@@ -46,62 +72,72 @@ public:
         if (!name_) {
             return true;
         }
-        fd_ = open(name_->c_str(), O_RDONLY | O_CLOEXEC);
+        // Not held by a FIFO that no one writes to: it is opened at once, and then reads as ended.
+        fd_ = open(name_->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd_ == -1) {
             ReadFailure(errno);
             return false;
         }
-        return true;
-    }
-
-    // Before the first reading: whether there will be a second one.
-    bool PrepareToReadTwice() {
         struct stat status {};
-        if (fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) {
-            start_ = lseek(fd_, 0, SEEK_CUR);
-            if (start_ != -1) {
-                return true;
-            }
+        if (fstat(fd_, &status) != 0) {
+            ReadFailure(errno);
+            return false;
         }
-        const char* folder = std::getenv("TMPDIR");
-        const std::string where = folder && *folder ? folder : "/tmp";
-        spool_ = open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-        if (spool_ == -1) {
-            SpoolFailure(errno);
+        if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) || S_ISSOCK(status.st_mode)) {
+            Refuse(U"это устройство или сокет, а не файл.");
+            return false;
+        }
+        fifo_ = S_ISFIFO(status.st_mode);
+        const int flags = fcntl(fd_, F_GETFL);
+        if (flags == -1 || fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+            ReadFailure(errno);
             return false;
         }
         return true;
     }
 
-    // Called with every piece of the first reading, to keep it for the second.
-    bool Keep(const std::string& piece) {
-        if (spool_ == -1) {
-            return true;
-        }
-        for (std::size_t done = 0; done < piece.size();) {
-            const ssize_t wrote = write(spool_, piece.data() + done, piece.size() - done);
-            if (wrote < 0 && errno == EINTR) {
-                continue;
-            }
-            if (wrote <= 0) {
-                SpoolFailure(wrote < 0 ? errno : ENOSPC);
-                return false;
-            }
-            done += static_cast<std::size_t>(wrote);
-        }
-        return true;
-    }
-
-    bool Rewind() {
-        if (spool_ != -1) {
-            if (lseek(spool_, 0, SEEK_SET) == -1) {
+    // Before the first reading: a temporary file to keep it in.
+    bool PrepareToReadTwice() {
+        const char* folder = std::getenv("TMPDIR");
+        folder_ = folder && *folder ? folder : "/tmp";
+        spool_ = open(folder_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (spool_ == -1 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+            // A file system without nameless files: a named one, its name gone at once.
+            std::string path = folder_ + "/ladovik-XXXXXX";
+            spool_ = mkostemp(path.data(), O_CLOEXEC);
+            if (spool_ != -1 && unlink(path.c_str()) == -1) {
                 SpoolFailure(errno);
                 return false;
             }
-            return true;
         }
-        if (lseek(fd_, start_, SEEK_SET) == -1) {
-            ReadFailure(errno);
+        if (spool_ == -1) {
+            SpoolFailure(errno);
+            return false;
+        }
+        state_ = State();
+        return true;
+    }
+
+    // Called with every piece of the first reading, to keep it for the second.
+    bool Keep(std::string_view piece) {
+        block_ += piece;
+        return block_.size() < SpoolBlockBytes || WriteBlock();
+    }
+
+    // After the first reading: the second starts from the copy, once the file is known not to
+    // have changed while it was read.
+    bool Rewind() {
+        if (!WriteBlock()) {
+            return false;
+        }
+        if (state_ && !SameFile(*state_, *State())) {
+            console_.Raise(StreamError);
+            console_.Report(U"файл " + QuoteArgument(*name_, text_) +
+                            U" изменился, пока читался; ничего не записано.");
+            return false;
+        }
+        if (lseek(spool_, 0, SEEK_SET) == -1) {
+            SpoolFailure(errno);
             return false;
         }
         return true;
@@ -109,6 +145,15 @@ public:
 
     int ReadFrom() const { return spool_ != -1 ? spool_ : fd_; }
     int Fd() const { return fd_; }
+
+    // A FIFO that ends before its first byte had no writer: it is refused, not taken for an empty song.
+    bool RefusedAsEmpty() {
+        if (!fifo_) {
+            return false;
+        }
+        Refuse(U"в этот канал никто не пишет.");
+        return true;
+    }
 
     void ReadFailure(int errorNumber) {
         if (!name_) {
@@ -119,9 +164,39 @@ public:
     }
 
 private:
+    // A regular file's state, to see whether it changes while it is read.
+    std::optional<FileState> State() const {
+        struct stat status {};
+        if (fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+            return std::nullopt;
+        }
+        return FileState{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+    }
+
+    bool WriteBlock() {
+        for (std::size_t done = 0; done < block_.size();) {
+            const ssize_t wrote = write(spool_, block_.data() + done, block_.size() - done);
+            if (wrote < 0 && errno == EINTR) {
+                continue;
+            }
+            if (wrote <= 0) {
+                SpoolFailure(wrote < 0 ? errno : ENOSPC);
+                return false;
+            }
+            done += static_cast<std::size_t>(wrote);
+        }
+        block_.clear();
+        return true;
+    }
+
+    void Refuse(std::u32string_view why) {
+        console_.Raise(StreamError);
+        console_.Report(U"ошибка чтения " + QuoteArgument(*name_, text_) + U": " + std::u32string(why));
+    }
     void SpoolFailure(int errorNumber) {
         console_.Raise(StreamError);
-        console_.Report(U"ошибка записи во временный файл: " + Reason(errorNumber));
+        console_.Report(U"ошибка записи во временный файл в папке " + QuoteArgument(folder_, text_) + U": " +
+                        Reason(errorNumber));
     }
     std::u32string Reason(int errorNumber) { return text_.DecodeEscaping(std::strerror(errorNumber)) + U"."; }
 
@@ -129,53 +204,99 @@ private:
     LocaleText& text_;
     std::optional<std::string> name_;
     int fd_ = STDIN_FILENO;
+    bool fifo_ = false;
     int spool_ = -1;
-    off_t start_ = 0;
+    std::string folder_;
+    std::string block_;
+    std::optional<FileState> state_;
 };
 
-// A line without its ending, and the ending.
-std::pair<std::string_view, std::string_view> SplitEnding(std::string_view line) {
-    std::size_t ending = 0;
-    if (line.ends_with("\r\n")) {
-        ending = 2;
-    } else if (line.ends_with('\n')) {
-        ending = 1;
-    }
-    return {line.substr(0, line.size() - ending), line.substr(line.size() - ending)};
-}
+// Each whole line of a reading in turn, through the charset, with what came of it.
+class SongLines {
+public:
+    enum class Kind {
+        Line,      // text is the line in UTF-8, ending its ending
+        TooLong,   // bytes go on as they came, the first piece of such a line reported
+        NotText,   // bytes are not in the charset
+        LongPiece, // more of a line too long
+    };
 
-// The song's own key, from a first reading; false when reading failed.
-bool FindKey(SongInput& input, const Options& options, std::optional<music::Key>& key, LocaleText& text) {
-    music::SheetTransposer scan(music::SheetOptions{options.spelling.notation, 0, {}, {}, {}});
-    const bool utf8 = text.CharsetName() == "UTF-8";
-    SheetReader reader(input.Fd(), MaxLineBytes);
-    std::string piece;
-    bool inLongLine = false;
-    for (;;) {
-        const SheetReader::Result result = reader.Next(piece);
-        if (result == SheetReader::Result::End) {
-            break;
-        }
-        if (result == SheetReader::Result::Error) {
-            input.ReadFailure(reader.ErrorNumber());
-            return false;
-        }
-        if (!input.Keep(piece)) {
-            return false;
-        }
-        const bool whole = result == SheetReader::Result::Line && !inLongLine;
-        inLongLine = result == SheetReader::Result::Piece;
-        if (!whole) {
-            continue;
-        }
-        // In UTF-8, as the transposing pass hands it over.
-        if (const auto decoded = text.Decode(piece)) {
-            const std::string utf8Line = utf8 ? piece : ToUtf8(*decoded);
-            scan.Line(SplitEnding(utf8Line).first);
+    SongLines(int fd, LocaleText& text) : reader_(fd, MaxLineBytes + 2), charset_(text) {}
+
+    // Hands every line to use(Kind, number, bytes, text, ending); false when reading failed.
+    template <typename Use> bool Each(Use&& use) {
+        std::string piece;
+        bool inLongLine = false;
+        bool first = true;
+        for (std::size_t number = 1;;) {
+            const SheetReader::Result result = reader_.Next(piece);
+            if (result == SheetReader::Result::End) {
+                empty_ = first;
+                return true;
+            }
+            if (result == SheetReader::Result::Error) {
+                errorNumber_ = reader_.ErrorNumber();
+                return false;
+            }
+            std::string_view bytes = piece;
+            if (std::exchange(first, false) && bytes.starts_with(ByteOrderMark)) {
+                bom_ = true;
+                bytes.remove_prefix(ByteOrderMark.size());
+            }
+            if (!use.Keep(piece)) {
+                return false;
+            }
+            const bool lineEnds = result == SheetReader::Result::Line;
+            const std::size_t textBytes =
+                bytes.size() - (bytes.ends_with("\r\n") ? 2 : bytes.ends_with('\n'));
+            if (!lineEnds || inLongLine || textBytes > MaxLineBytes) {
+                if (!use(inLongLine ? Kind::LongPiece : Kind::TooLong, number, bytes, {}, {})) {
+                    return false;
+                }
+                inLongLine = !lineEnds;
+                number += lineEnds ? 1 : 0;
+                continue;
+            }
+            const auto utf8 = charset_.ToSheet(bytes);
+            if (!utf8) {
+                if (!use(Kind::NotText, number++, bytes, {}, {})) {
+                    return false;
+                }
+                continue;
+            }
+            // A lone CR inside the piece ends a line of its own, as in old Mac files.
+            bool going = true;
+            music::ForEachLine(*utf8, [&](const music::TextLine& line) {
+                going = going && use(Kind::Line, number++, bytes, line.text, line.ending);
+            });
+            if (!going) {
+                return false;
+            }
         }
     }
-    key = scan.SongKey();
-    return input.Rewind();
+
+    SongCharset& Charset() { return charset_; }
+    bool ByteOrderMarkFound() const { return bom_; }
+    bool Empty() const { return empty_; }
+    int ErrorNumber() const { return errorNumber_; }
+
+private:
+    SheetReader reader_;
+    SongCharset charset_;
+    bool bom_ = false;
+    bool empty_ = false;
+    int errorNumber_ = 0;
+};
+
+// Every line to `use`; false when the reading stopped, what stopped it told.
+template <typename Use> bool ReadAll(SongInput& input, SongLines& lines, Use& use) {
+    if (!lines.Each(use)) {
+        if (lines.ErrorNumber() != 0) {
+            input.ReadFailure(lines.ErrorNumber());
+        }
+        return false;
+    }
+    return !lines.Empty() || !input.RefusedAsEmpty();
 }
 
 } // namespace
@@ -190,67 +311,110 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
     sheet.spelling = options.spelling;
     sheet.semitones = options.shift;
     if (options.to || options.spelling.accidentals == music::Accidentals::Auto) {
-        std::optional<music::Key> key;
-        if (!input.PrepareToReadTwice() || !FindKey(input, options, key, text)) {
+        // The song's own key, from a first reading.
+        if (!input.PrepareToReadTwice()) {
             return;
         }
+        music::SheetOptions reading;
+        reading.reading = options.spelling.notation;
+        music::SheetTransposer scan(reading);
+        SongLines lines(input.Fd(), text);
+        struct Scan {
+            SongInput& input;
+            music::SheetTransposer& scan;
+            bool Keep(std::string_view piece) { return input.Keep(piece); }
+            bool operator()(SongLines::Kind kind, std::size_t, std::string_view, std::string_view line,
+                            std::string_view) {
+                if (kind == SongLines::Kind::Line) {
+                    scan.Line(line);
+                }
+                return true;
+            }
+        } use{input, scan};
+        if (!ReadAll(input, lines, use) || !input.Rewind()) {
+            return;
+        }
+        const std::optional<music::Key> key = scan.Header().key;
         sheet.key = key;
         if (options.to && key) {
             sheet.semitones = music::ShiftBetween(*key, options.to->tonic);
+        } else if (options.to && !lines.Empty()) {
+            console.Raise(ChordError);
+            console.Report(
+                U"аккордов в тексте не найдено: тональность песни не узнать, текст оставлен как есть.");
         }
     }
-    // The sheet library reads UTF-8; in another charset each line goes there and back.
-    const bool utf8 = text.CharsetName() == "UTF-8";
-    const auto inLocale = [&](const std::string& utf8Text) {
-        return utf8 ? utf8Text : text.Encode(FromUtf8(utf8Text));
-    };
 
     const bool interactive = isatty(input.ReadFrom()) == 1;
     music::SheetTransposer transposer(sheet);
-    SheetReader reader(input.ReadFrom(), MaxLineBytes);
-    std::string piece;
-    bool inLongLine = false;
-    for (std::size_t number = 1; !console.OutputFailed();) {
-        const SheetReader::Result result = reader.Next(piece);
-        if (result == SheetReader::Result::End) {
-            return;
-        }
-        if (result == SheetReader::Result::Error) {
-            return input.ReadFailure(reader.ErrorNumber());
-        }
-        const bool lineEnds = result == SheetReader::Result::Line;
-        const std::u32string where = U"строка " + FromAscii(std::to_string(number)) + U": ";
-        number += lineEnds ? 1 : 0;
-        if (!lineEnds || inLongLine) {
-            if (!inLongLine) {
+    SongLines lines(input.ReadFrom(), text);
+    struct Write {
+        Console& console;
+        LocaleText& text;
+        SongLines& lines;
+        music::SheetTransposer& transposer;
+        bool interactive;
+        bool started = false;
+        bool Keep(std::string_view) { return true; }
+        bool operator()(SongLines::Kind kind, std::size_t number, std::string_view bytes,
+                        std::string_view line, std::string_view ending) {
+            if (console.OutputFailed()) {
+                return false;
+            }
+            if (!std::exchange(started, true) && lines.ByteOrderMarkFound()) {
+                console.Write(ByteOrderMark);
+            }
+            SongCharset& charset = lines.Charset();
+            const std::u32string where = U"строка " + FromAscii(std::to_string(number)) + U": ";
+            if (kind == SongLines::Kind::TooLong || kind == SongLines::Kind::NotText) {
+                transposer.Line({}); // counted, so that the line numbers it gives stay right
+            }
+            switch (kind) {
+            case SongLines::Kind::TooLong:
                 console.Report(where + U"длиннее " + FromAscii(std::to_string(MaxLineBytes)) +
                                U" байт, оставлена как есть.");
                 console.Raise(UsageError);
+                [[fallthrough]];
+            case SongLines::Kind::LongPiece:
+                console.Write(bytes);
+                return true;
+            case SongLines::Kind::NotText:
+                console.Report(where + U"не в кодировке " + text.DecodeEscaping(text.CharsetName()) +
+                               U", оставлена как есть.");
+                console.Raise(UsageError);
+                console.Write(bytes);
+                return true;
+            case SongLines::Kind::Line:
+                break;
             }
-            console.Write(piece);
-            inLongLine = !lineEnds;
-            continue;
+            if (charset.IsWindows1251() && !std::exchange(noted1251, true)) {
+                console.Report(U"текст в кодировке Windows-1251, так и записан.");
+            }
+            const music::SheetLine result = transposer.Line(line);
+            for (const std::string& unknown : result.unknown) {
+                console.Report(where + U"неизвестный аккорд " +
+                               QuoteArgument(charset.FromSheet(unknown), text) + U", оставлен как есть.");
+                console.Raise(ChordError);
+            }
+            for (const music::LookAlike& chord : result.lookAlikes) {
+                console.Report(where + FromUtf8(chord.written) + U" → " + FromUtf8(chord.read) +
+                               U" (кириллица)");
+            }
+            console.Write(charset.FromSheet(result.text + std::string(ending)));
+            if (interactive) {
+                console.Flush(); // typed line by line, answered line by line
+            }
+            return true;
         }
-        const auto decoded = text.Decode(piece);
-        if (!decoded) {
-            console.Report(where + U"не в кодировке " + text.DecodeEscaping(text.CharsetName()) +
-                           U", оставлена как есть.");
-            console.Raise(UsageError);
-            console.Write(piece);
-            continue;
-        }
-        const std::string utf8Line = utf8 ? piece : ToUtf8(*decoded);
-        const auto [body, ending] = SplitEnding(utf8Line);
-        const music::SheetLine line = transposer.Line(body);
-        for (const std::string& unknown : line.unknown) {
-            console.Report(where + U"неизвестный аккорд " + QuoteArgument(inLocale(unknown), text) +
-                           U", оставлен как есть.");
-            console.Raise(ChordError);
-        }
-        console.Write(inLocale(line.text + std::string(ending)));
-        if (interactive) {
-            console.Flush(); // typed line by line, answered line by line
-        }
+        bool noted1251 = false;
+    } use{console, text, lines, transposer, interactive};
+    if (!ReadAll(input, lines, use)) {
+        return;
+    }
+    if (const auto tab = transposer.OpenTab()) {
+        console.Raise(ChordError);
+        console.Report(U"строка " + FromAscii(std::to_string(*tab)) +
+                       U": {start_of_tab} без {end_of_tab}, строки после неё оставлены как есть.");
     }
 }
 

@@ -9,8 +9,8 @@
 
 namespace ladovik::cli {
 
-// --song: the sheet from standard input or the file named in options.line,
-// transposed to standard output line by line. An unknown chord is left as it
+// --song: the sheet from standard input (no name, or "-") or the file named in
+// options.line, transposed to standard output line by line. An unknown chord is left as it
 // is and told on standard error with its line number (status 1).
 void TransposeSong(const Options& options, Console& console, LocaleText& text);
 

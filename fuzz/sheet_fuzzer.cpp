@@ -34,9 +34,18 @@ std::size_t Count(std::string_view text, std::string_view what) {
     return count;
 }
 
-// No chord can stand in a line without a letter A–H, a bracket or a brace.
+// No chord can stand in a line without a letter A–H, a bracket or a brace, or a Cyrillic letter
+// that looks like one of A, B, C, E, H.
 bool ChordFree(std::string_view line) {
-    return line.find_first_of("ABCDEFGH[{") == std::string_view::npos;
+    if (line.find_first_of("ABCDEFGH[{") != std::string_view::npos) {
+        return false;
+    }
+    for (const std::string_view lookAlike : {"\u0410", "\u0412", "\u0421", "\u0415", "\u041D"}) {
+        if (line.find(lookAlike) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CheckLines(std::string_view in, std::string_view out) {

@@ -91,19 +91,7 @@ bool TakeAny(std::string_view& rest, std::initializer_list<std::string_view> wor
     return false;
 }
 
-// A chord's degree: 2, 4, 5, 6, 7, 9, 11, 13 (and 69 for 6/9).
-std::optional<int> TakeDegree(std::string_view& rest) {
-    std::size_t digits = 0;
-    while (digits < rest.size() && digits < 3 && IsDigit(rest[digits])) {
-        ++digits;
-    }
-    if (digits == 0 || (digits < rest.size() && IsDigit(rest[digits]))) {
-        return std::nullopt;
-    }
-    int degree = 0;
-    for (std::size_t i = 0; i < digits; ++i) {
-        degree = degree * 10 + (rest[i] - '0');
-    }
+bool IsDegree(int degree) {
     switch (degree) {
     case 2:
     case 4:
@@ -114,11 +102,42 @@ std::optional<int> TakeDegree(std::string_view& rest) {
     case 11:
     case 13:
     case 69:
-        rest.remove_prefix(digits);
-        return degree;
+        return true;
     default:
-        return std::nullopt;
+        return false;
     }
+}
+
+// A chord's degree: 2, 4, 5, 6, 7, 9, 11, 13 (and 69 for 6/9). Two digits that make no degree are
+// two degrees run together, as Russian songbooks write "75-" for 7 and a lowered fifth.
+std::optional<int> TakeDegree(std::string_view& rest) {
+    for (const std::size_t digits : {std::size_t{2}, std::size_t{1}}) {
+        if (rest.size() < digits || !IsDigit(rest[0]) || !IsDigit(rest[digits - 1])) {
+            continue;
+        }
+        const int degree = digits == 2 ? (rest[0] - '0') * 10 + (rest[1] - '0') : rest[0] - '0';
+        if (IsDegree(degree)) {
+            rest.remove_prefix(digits);
+            return degree;
+        }
+    }
+    return std::nullopt;
+}
+
+// A "+" or "-" written after a degree raises or lowers it ("5-", "9+", and "7+" for an augmented
+// seventh chord), as Russian songbooks write them; false when the sign cannot go there.
+bool TakeSignAfter(std::string_view& rest, int degree, SuffixReading& reading) {
+    if (rest.empty() || (rest[0] != '+' && rest[0] != '-') || (rest.size() > 1 && IsDigit(rest[1]))) {
+        return true;
+    }
+    const bool raised = rest[0] == '+';
+    if (degree == 5 || (degree == 7 && raised)) {
+        reading.other = true;
+    } else if (degree != 9 && degree != 11 && degree != 13) {
+        return false;
+    }
+    rest.remove_prefix(1);
+    return true;
 }
 
 std::optional<SuffixReading> ReadSuffix(std::string_view rest) {
@@ -139,7 +158,7 @@ std::optional<SuffixReading> ReadSuffix(std::string_view rest) {
             reading.minor = true;
             continue;
         }
-        if (atStart && TakeAny(rest, {"+"sv})) {
+        if (atStart && TakeAny(rest, {"+"sv, "0"sv})) { // "0" is the Soviet songbook's diminished
             reading.other = true;
             continue;
         }
@@ -170,8 +189,9 @@ std::optional<SuffixReading> ReadSuffix(std::string_view rest) {
         if (TakeAny(rest, {"("sv, ")"sv, ","sv})) {
             continue;
         }
-        if (TakeAny(rest, {"/"sv})) { // 6/9
-            if (!TakeDegree(rest)) {
+        if (TakeAny(rest, {"/"sv, "|"sv})) { // 6/9, 7/5-, 7|5-
+            const auto degree = TakeDegree(rest);
+            if (!degree || !TakeSignAfter(rest, *degree, reading)) {
                 return std::nullopt;
             }
             continue;
@@ -191,7 +211,7 @@ std::optional<SuffixReading> ReadSuffix(std::string_view rest) {
             continue;
         }
         const auto degree = TakeDegree(rest);
-        if (!degree) {
+        if (!degree || !TakeSignAfter(rest, *degree, reading)) {
             return std::nullopt;
         }
         // C5 has no third, C2 and C4 stand for sus2 and sus4.

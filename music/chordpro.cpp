@@ -3,6 +3,7 @@
 
 #include "chordpro.h"
 
+#include "sheet_lines.h"
 #include "sheet_words.h"
 
 #include <optional>
@@ -12,26 +13,9 @@
 namespace ladovik::music {
 namespace {
 
-struct Line {
-    std::string_view text;
-    std::string_view ending;
-};
-
-std::vector<Line> Lines(std::string_view sheet) {
-    std::vector<Line> lines;
-    for (std::size_t pos = 0; pos < sheet.size();) {
-        const std::size_t newline = sheet.find('\n', pos);
-        const std::size_t end = newline == std::string_view::npos ? sheet.size() : newline + 1;
-        std::string_view text = sheet.substr(pos, end - pos);
-        std::size_t ending = 0;
-        if (text.ends_with("\r\n")) {
-            ending = 2;
-        } else if (text.ends_with('\n')) {
-            ending = 1;
-        }
-        lines.push_back({text.substr(0, text.size() - ending), text.substr(text.size() - ending)});
-        pos = end;
-    }
+std::vector<TextLine> Lines(std::string_view sheet) {
+    std::vector<TextLine> lines;
+    ForEachLine(sheet, [&](const TextLine& line) { lines.push_back(line); });
     return lines;
 }
 
@@ -87,15 +71,14 @@ std::string Merge(const std::vector<Placed>& chords, std::string_view lyrics) {
 }
 
 bool IsLyrics(std::string_view line, Notation reading) {
-    const std::vector<SheetWord> words = SplitWords(line);
-    return !words.empty() && !IsDirective(line) && line.find('[') == std::string_view::npos &&
-           !ChordLineStart(line, words, reading);
+    return !SplitWords(line).empty() && !IsDirective(line) && line.find('[') == std::string_view::npos &&
+           !ReadChordLine(line, reading);
 }
 
 } // namespace
 
 std::string ToChordPro(std::string_view sheet, Notation reading) {
-    const std::vector<Line> lines = Lines(sheet);
+    const std::vector<TextLine> lines = Lines(sheet);
     std::string out;
     bool inTab = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -105,41 +88,37 @@ std::string ToChordPro(std::string_view sheet, Notation reading) {
             inTab =
                 inTab ? !(name == "end_of_tab" || name == "eot") : name == "start_of_tab" || name == "sot";
         }
-        const std::vector<SheetWord> words = SplitWords(text);
-        const std::optional<std::size_t> first = inTab ? std::nullopt : ChordLineStart(text, words, reading);
-        if (!first) {
+        const std::optional<ChordLineReading> found = inTab ? std::nullopt : ReadChordLine(text, reading);
+        if (!found) {
             out += text;
             out += lines[i].ending;
             continue;
         }
-        std::vector<Placed> chords;
-        bool barSigns = false;
-        for (std::size_t w = *first; w < words.size(); ++w) {
-            const std::string_view word = text.substr(words[w].begin, words[w].end - words[w].begin);
-            if (ReadChord(WithoutParentheses(word), reading)) {
-                chords.push_back({AdvanceColumn(0, text.substr(0, words[w].begin)), word});
-            } else {
-                barSigns = true;
+        // Chords above lyrics go into them; a label, a bar sign or words of its own say the line
+        // is played, not sung.
+        if (found->onlyChords && i + 1 < lines.size() && IsLyrics(lines[i + 1].text, reading)) {
+            std::vector<Placed> chords;
+            std::vector<std::string> written; // a chord in parentheses, "(E7)", keeps them
+            written.reserve(found->chords.size());
+            for (const LineChord& chord : found->chords) {
+                const bool parenthesised = chord.begin > 0 && text[chord.begin - 1] == '(' &&
+                                           chord.end < text.size() && text[chord.end] == ')';
+                written.push_back(parenthesised ? "(" + chord.read + ")" : chord.read);
+                const std::size_t begin = parenthesised ? chord.begin - 1 : chord.begin;
+                chords.push_back({AdvanceColumn(0, text.substr(0, begin)), written.back()});
             }
-        }
-        // Chords above lyrics go into them; the label of "Вступление: Am Dm" or a bar sign
-        // says the line is played, not sung.
-        if (*first == 0 && !barSigns && i + 1 < lines.size() && IsLyrics(lines[i + 1].text, reading)) {
             out += Merge(chords, lines[i + 1].text);
             out += lines[i + 1].ending;
             ++i;
             continue;
         }
         std::size_t copied = 0;
-        for (std::size_t w = *first; w < words.size(); ++w) {
-            const std::string_view word = text.substr(words[w].begin, words[w].end - words[w].begin);
-            if (ReadChord(WithoutParentheses(word), reading)) {
-                out += text.substr(copied, words[w].begin - copied);
-                out += '[';
-                out += word;
-                out += ']';
-                copied = words[w].end;
-            }
+        for (const LineChord& chord : found->chords) {
+            out += text.substr(copied, chord.begin - copied);
+            out += '[';
+            out += chord.read;
+            out += ']';
+            copied = chord.end;
         }
         out += text.substr(copied);
         out += lines[i].ending;

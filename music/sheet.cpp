@@ -4,6 +4,7 @@
 #include "sheet.h"
 
 #include "capo.h"
+#include "sheet_lines.h"
 #include "sheet_words.h"
 
 #include <algorithm>
@@ -56,37 +57,48 @@ std::optional<std::string> SheetTransposer::Chord(std::string_view word) {
 }
 
 SheetLine SheetTransposer::Line(std::string_view line) {
+    ++lineNumber_;
     if (inTab_) {
         inTab_ = !EndsTab(line);
-        return {std::string(line), {}, {}};
+        return {std::string(line), {}, {}, {}};
     }
     if (auto directive = Directive(line)) {
         return *directive;
     }
-    const std::vector<SheetWord> words = SplitWords(line);
-    if (const auto first = ChordLineStart(line, words, options_.reading)) {
-        return ChordLine(line, words, *first);
+    if (const auto found = ReadChordLine(line, options_.reading)) {
+        return ChordLine(line, *found);
     }
     if (line.find('[') != std::string_view::npos) {
         return InlineChords(line);
     }
-    return {std::string(line), {}, {}};
+    return {std::string(line), {}, {}, {}};
 }
 
-SheetLine SheetTransposer::ChordLine(std::string_view line, const std::vector<SheetWord>& words,
-                                     std::size_t firstWord) {
+SheetLine SheetTransposer::ChordLine(std::string_view line, const ChordLineReading& found) {
     SheetLine result;
+    result.unknown = found.unknown;
     std::string& out = result.text;
-    // What comes before the first chord (blanks, a label) stays as it is.
-    out.assign(line.substr(0, words[firstWord].begin));
+    // What comes before the first chord (blanks, a label, lyrics) stays as it is.
+    out.assign(line.substr(0, found.chords.front().begin));
     std::size_t column = AdvanceColumn(0, out);
-    std::size_t original = column; // where the word stood in the line as given
-    for (std::size_t i = firstWord; i < words.size(); ++i) {
-        if (i > firstWord) {
-            const std::string_view gap = line.substr(words[i - 1].end, words[i].begin - words[i - 1].end);
+    std::size_t original = column; // where the text stood in the line as given
+    // Between chords, each run of spaces takes the text after it back to its column where it can,
+    // never leaving fewer than one; a tab finds its own stop, so a gap with one stays as written.
+    const auto between = [&](std::string_view text) {
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t runEnd = std::min(text.find_first_not_of(" \t", at), text.size());
+            if (runEnd == at) {
+                const std::size_t next = std::min(text.find_first_of(" \t", at), text.size());
+                const std::string_view glued = text.substr(at, next - at);
+                out += glued;
+                original = AdvanceColumn(original, glued);
+                column = AdvanceColumn(column, glued);
+                at = next;
+                continue;
+            }
+            const std::string_view gap = text.substr(at, runEnd - at);
             original = AdvanceColumn(original, gap);
             if (gap.find('\t') != std::string_view::npos) {
-                // A tab finds its own stop; the gap stays as written.
                 out += gap;
                 column = AdvanceColumn(column, gap);
             } else {
@@ -94,20 +106,28 @@ SheetLine SheetTransposer::ChordLine(std::string_view line, const std::vector<Sh
                 out.append(spaces, ' ');
                 column += spaces;
             }
+            at = runEnd;
         }
-        const std::string_view word = line.substr(words[i].begin, words[i].end - words[i].begin);
+    };
+    for (std::size_t i = 0; i < found.chords.size(); ++i) {
+        const LineChord& chord = found.chords[i];
+        if (i > 0) {
+            between(line.substr(found.chords[i - 1].end, chord.begin - found.chords[i - 1].end));
+        }
+        const std::string_view word = line.substr(chord.begin, chord.end - chord.begin);
         original = AdvanceColumn(original, word);
-        const auto chord = Chord(word);
-        if (chord) {
-            result.chords.push_back({out.size(), chord->size()});
-        } else if (LooksLikeChord(word)) {
-            result.unknown.emplace_back(word);
+        const auto written = Chord(chord.read);
+        if (chord.cyrillic) {
+            result.lookAlikes.push_back({std::string(word), chord.read});
         }
-        const std::string_view written = chord ? std::string_view(*chord) : word;
-        out += written;
-        column = AdvanceColumn(column, written);
+        result.chords.push_back({out.size(), written->size()});
+        out += *written;
+        column = AdvanceColumn(column, *written);
     }
-    out += line.substr(words.back().end);
+    if (found.keepFrom > found.chords.back().end) {
+        between(line.substr(found.chords.back().end, found.keepFrom - found.chords.back().end));
+    }
+    out += line.substr(std::max(found.keepFrom, found.chords.back().end));
     return result;
 }
 
@@ -148,9 +168,10 @@ std::optional<SheetLine> SheetTransposer::Directive(std::string_view line) {
     const std::string_view inner = trimmed.substr(1, trimmed.size() - 2);
     const std::size_t colon = inner.find(':');
     const std::string name = DirectiveName(line);
-    SheetLine result{std::string(line), {}, {}};
+    SheetLine result{std::string(line), {}, {}, {}};
     if (name == "start_of_tab" || name == "sot") {
         inTab_ = true;
+        tabStart_ = lineNumber_;
     }
     if (colon == std::string_view::npos) {
         return result;
@@ -191,45 +212,41 @@ std::optional<SheetLine> SheetTransposer::Directive(std::string_view line) {
     return result;
 }
 
+SheetHeader ReadSheetHeader(std::string_view text, Notation reading) {
+    SheetOptions options;
+    options.reading = reading;
+    SheetTransposer reader(options);
+    ForEachLine(text, [&](const TextLine& line) { reader.Line(line.text); });
+    return reader.Header();
+}
+
 Sheet TransposeSheet(std::string_view text, SheetOptions options) {
-    const auto eachLine = [text](auto&& use) {
-        std::size_t number = 0;
-        for (std::size_t pos = 0; pos < text.size();) {
-            const std::size_t newline = text.find('\n', pos);
-            const std::size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
-            std::string_view line = text.substr(pos, end - pos);
-            std::string_view ending;
-            if (line.ends_with("\r\n")) {
-                ending = line.substr(line.size() - 2);
-            } else if (line.ends_with('\n')) {
-                ending = line.substr(line.size() - 1);
-            }
-            line.remove_suffix(ending.size());
-            use(++number, line, ending);
-            pos = end;
-        }
-    };
     if (options.spelling.accidentals == Accidentals::Auto && !options.key) {
-        SheetTransposer first(SheetOptions{options.reading, 0, {}, {}, {}});
-        eachLine([&](std::size_t, std::string_view line, std::string_view) { first.Line(line); });
-        options.key = first.SongKey();
+        options.key = ReadSheetHeader(text, options.reading).key;
     }
     SheetTransposer transposer(options);
     Sheet sheet;
-    eachLine([&](std::size_t number, std::string_view line, std::string_view ending) {
-        SheetLine result = transposer.Line(line);
+    std::size_t number = 0;
+    ForEachLine(text, [&](const TextLine& line) {
+        ++number;
+        SheetLine result = transposer.Line(line.text);
         for (const ChordSpan& span : result.chords) {
             sheet.chords.push_back({sheet.text.size() + span.offset, span.length});
         }
         for (std::string& word : result.unknown) {
             sheet.unknown.push_back({number, std::move(word)});
         }
+        for (LookAlike& chord : result.lookAlikes) {
+            sheet.lookAlikes.push_back({number, std::move(chord)});
+        }
         sheet.text += result.text;
-        sheet.text += ending;
+        sheet.text += line.ending;
     });
-    sheet.key = transposer.SongKey();
-    sheet.title = transposer.Title();
-    sheet.capo = transposer.Capo();
+    const SheetHeader header = transposer.Header();
+    sheet.key = header.key;
+    sheet.title = header.title;
+    sheet.capo = header.capo;
+    sheet.openTab = transposer.OpenTab();
     return sheet;
 }
 

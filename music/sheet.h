@@ -5,17 +5,18 @@
 
 // A song sheet transposed line by line. The kinds of line:
 //
-//   - a chord line, every word a chord or a bar sign ("Am   Dm  |  E7  x2"),
-//     maybe after a label ending in ":" ("Вступление: Am Dm"): each chord keeps
-//     its column where the line has room, a longer one taking the spaces after
-//     it but never leaving fewer than one before the next;
+//   - a line with chords in one of the layouts ReadChordLine knows (a chord line,
+//     chords after a label, before or after the words): each chord keeps its
+//     column where the line has room, a longer one taking the spaces after it
+//     but never leaving fewer than one before the next; the words stay as written;
 //   - a ChordPro directive, "{title: …}", "{key: …}" and "{capo: …}" understood,
 //     the rest kept; inside {start_of_tab} … {end_of_tab} every line is kept;
 //   - any other line: its inline chords "[Am]" are transposed, the rest is kept
 //     byte for byte (lyrics, section names, blank lines, tabs).
 //
 // Words that were meant as chords but cannot be read ("Hm7x") are reported and
-// left exactly as written.
+// left exactly as written; chords in Cyrillic look-alike letters are read as the
+// Latin ones and reported too.
 
 #include "chord_symbol.h"
 #include "key_guess.h"
@@ -45,10 +46,27 @@ struct ChordSpan {
     friend bool operator==(const ChordSpan&, const ChordSpan&) = default;
 };
 
+// A chord written in Cyrillic look-alike letters, and how it was read: "Ам", "Am".
+struct LookAlike {
+    std::string written;
+    std::string read;
+
+    friend bool operator==(const LookAlike&, const LookAlike&) = default;
+};
+
 struct SheetLine {
     std::string text;
     std::vector<ChordSpan> chords;
     std::vector<std::string> unknown; // words kept as written, in order
+    std::vector<LookAlike> lookAlikes;
+};
+
+// What a sheet says of itself: its key ({key: …} when it has one, else the guess from its chords),
+// its title and the capo's fret.
+struct SheetHeader {
+    std::optional<Key> key;
+    std::string title;
+    std::optional<int> capo;
 };
 
 class SheetTransposer {
@@ -60,11 +78,14 @@ public:
 
     // The key of the lines so far: {key: …} when there was one, else the guess from the chords.
     std::optional<Key> SongKey() const;
+    SheetHeader Header() const { return {SongKey(), title_, capo_}; }
     const std::string& Title() const { return title_; }
     std::optional<int> Capo() const { return capo_; } // as the sheet had it
+    // The line, from 1, of a {start_of_tab} with no {end_of_tab} after it yet.
+    std::optional<std::size_t> OpenTab() const { return inTab_ ? std::optional(tabStart_) : std::nullopt; }
 
 private:
-    SheetLine ChordLine(std::string_view line, const std::vector<SheetWord>& words, std::size_t firstWord);
+    SheetLine ChordLine(std::string_view line, const ChordLineReading& found);
     SheetLine InlineChords(std::string_view line);
     std::optional<SheetLine> Directive(std::string_view line);
     // The chord written out, or std::nullopt for a word that is none.
@@ -77,6 +98,8 @@ private:
     std::string title_;
     std::optional<int> capo_;
     bool inTab_ = false;
+    std::size_t lineNumber_ = 0;
+    std::size_t tabStart_ = 0;
 };
 
 struct UnknownChord {
@@ -86,14 +109,26 @@ struct UnknownChord {
     friend bool operator==(const UnknownChord&, const UnknownChord&) = default;
 };
 
+struct LookAlikeChord {
+    std::size_t line = 0; // from 1
+    LookAlike chord;
+
+    friend bool operator==(const LookAlikeChord&, const LookAlikeChord&) = default;
+};
+
 struct Sheet {
     std::string text;
     std::vector<ChordSpan> chords; // offsets in text
     std::vector<UnknownChord> unknown;
-    std::optional<Key> key; // of the sheet as given
+    std::vector<LookAlikeChord> lookAlikes;
+    std::optional<std::size_t> openTab; // the line of a {start_of_tab} never closed
+    std::optional<Key> key;             // of the sheet as given
     std::string title;
     std::optional<int> capo;
 };
+
+// The header of a whole sheet, from one reading of it.
+SheetHeader ReadSheetHeader(std::string_view text, Notation reading);
 
 // A whole sheet, its line endings (LF or CR LF, and none after the last line) kept.
 // With Accidentals::Auto and no key given, the sheet's own key decides, found in a first reading.

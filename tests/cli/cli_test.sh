@@ -468,7 +468,7 @@ song() {
   expect to-keeps-the-mode 0 'Dm  Gm' '' -- bash -c "echo 'Am  Dm' | '$cli' --song --to D"
   expect spell-flat 0 'Db  Gb/B' '' -- bash -c "echo 'C   F/A' | '$cli' --song --shift 1 --spell flat"
   expect notation-english 0 'C   B' '' -- bash -c "echo 'B   A#' | '$cli' --song --shift 1 --notation english"
-  expect temp-folder-missing 4 '' 'ladovik-cli: ошибка записи во временный файл: No such file or directory.' \
+  expect temp-folder-missing 4 '' "ladovik-cli: ошибка записи во временный файл в папке «$work/none»: No such file or directory." \
     -- bash -c "echo Am | TMPDIR='$work/none' '$cli' --song --to C"
   expect no-chords 0 'Ла-ла-ла' '' -- bash -c "echo 'Ла-ла-ла' | '$cli' --song --shift 3"
   expect empty 0 '' '' -- bash -c "'$cli' --song --to C </dev/null"
@@ -480,8 +480,38 @@ ladovik-cli: строка 10: неизвестный аккорд «Hm7x», ос
     -- bash -c "set -o pipefail; '$cli' --song --shift 2 '$sheets/mixed.txt' | tr -d '\r'"
   expect unknown-escaped 1 $'{key: H\e[1m}' 'ladovik-cli: строка 1: неизвестный аккорд «H\x1b[1m», оставлен как есть.' \
     -- bash -c "printf '{key: H\e[1m}\n' | '$cli' --song --shift 2"
-  expect not-in-charset 2 $'Hm\nA\xff\nD' 'ladovik-cli: строка 2: не в кодировке UTF-8, оставлена как есть.' \
-    -- bash -c "printf 'Am\nA\xff\nC\n' | '$cli' --song --shift 2"
+  expect not-in-charset 2 $'Hm\nЛя\nA\xff\nD' 'ladovik-cli: строка 3: не в кодировке UTF-8, оставлена как есть.' \
+    -- bash -c "printf 'Am\nЛя\nA\xff\nC\n' | '$cli' --song --shift 2"
+  # Files as they come: a byte-order mark, Windows-1251 under a UTF-8 locale, standard input as "-".
+  expect byte-order-mark 0 'ef bb bf 7b 6b 65 79 3a 20 48 6d 7d 0a 48 6d 0a' '' \
+    -- bash -c "printf '\xef\xbb\xbf{key: Am}\nAm\n' | '$cli' --song --to Hm | od -An -tx1 | xargs"
+  expect windows-1251 0 $'Hm\n\xcb\xff-\xeb\xe0, F#7\n\xcb\xe0' 'ladovik-cli: текст в кодировке Windows-1251, так и записан.' \
+    -- bash -c "printf 'Am\n\xcb\xff-\xeb\xe0, E7\n\xcb\xe0\n' | '$cli' --song --to Hm"
+  expect stdin-dash 0 "$up2" '' -- bash -c "'$cli' --song --shift 2 - <'$sheets/russian.txt'"
+  mkfifo "$work/fifo"
+  expect fifo-without-writer 4 '' 'ladovik-cli: ошибка чтения «fifo»: в этот канал никто не пишет.' \
+    -- bash -c "cd '$work' && exec timeout 10 '$cli' --song --to C fifo"
+  expect device 4 '' 'ladovik-cli: ошибка чтения «/dev/zero»: это устройство или сокет, а не файл.' \
+    -- "$cli" --song /dev/zero
+  # The bound counts the line's text, not its ending.
+  expect longest-line 0 '2 65536 Hm' '' \
+    -- bash -c "set -o pipefail; { head -c 65536 /dev/zero | tr '\\0' A; printf '\r\nAm\n'; } | '$cli' --song --to Hm |
+      awk '{ n = NR; if (NR == 1) len = length(\$0) - 1 } END { print n, len, \$0 }'"
+  expect line-one-byte-longer 2 '2 65537 Hm' 'ladovik-cli: строка 1: длиннее 65536 байт, оставлена как есть.' \
+    -- bash -c "set -o pipefail; { head -c 65537 /dev/zero | tr '\\0' A; printf '\nAm\n'; } | '$cli' --song --shift 2 |
+      awk '{ n = NR; if (NR == 1) len = length(\$0) } END { print n, len, \$0 }'"
+  # Nothing skipped in silence.
+  expect to-without-chords 1 'Ла-ла' 'ladovik-cli: аккордов в тексте не найдено: тональность песни не узнать, текст оставлен как есть.' \
+    -- bash -c "echo 'Ла-ла' | '$cli' --song --to C"
+  expect unknown-inline 1 '[Hm]Ла [Qz]ла' 'ladovik-cli: строка 1: неизвестный аккорд «Qz», оставлен как есть.' \
+    -- bash -c "echo '[Am]Ла [Qz]ла' | '$cli' --song --shift 2"
+  expect cyrillic-look-alikes 0 'Hm  F#' 'ladovik-cli: строка 1: Ам → Am (кириллица)' \
+    -- bash -c "echo 'Ам  E' | '$cli' --song --shift 2"
+  expect tab-unclosed 1 $'Hm\n{sot}\nAm' 'ladovik-cli: строка 2: {start_of_tab} без {end_of_tab}, строки после неё оставлены как есть.' \
+    -- bash -c "printf 'Am\n{sot}\nAm\n' | '$cli' --song --shift 2"
+  expect tab-unclosed-after-a-bad-line 2 $'\xff\n{sot}' 'ladovik-cli: строка 2: не в кодировке UTF-8, оставлена как есть.
+ladovik-cli: строка 3: {start_of_tab} без {end_of_tab}, строки после неё оставлены как есть.' \
+    -- bash -c "set -o pipefail; printf 'Ля\n\xff\n{sot}\n' | '$cli' --song --shift 2 | tail -n 2"
   # A line too long to keep goes through in pieces, as it is; the lines after it are transposed.
   expect long-line 2 '3 100003 Hm' 'ladovik-cli: строка 2: длиннее 65536 байт, оставлена как есть.' \
     -- bash -c "set -o pipefail; { echo Am; head -c 100000 /dev/zero | tr '\\0' A; printf ' Am\nAm\n'; } | '$cli' --song --shift 2 |

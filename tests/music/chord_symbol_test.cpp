@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace ladovik::music {
@@ -177,6 +178,38 @@ TEST(ReadChord, KeepsTheSuffixAndBassApart) {
     ASSERT_TRUE(chord);
     EXPECT_EQ(*chord, (ChordSymbol{6, "m7", Quality::Minor, 4}));
     EXPECT_EQ(ReadChord("Cm#"), (ChordSymbol{1, "m", Quality::Minor, std::nullopt}));
+}
+
+// The suffixes of Russian and Soviet songbooks belong to the chord; only a note after "/" is a bass.
+struct SongbookCase {
+    const char* symbol;
+    Quality quality;
+    std::optional<int> bass;
+};
+
+TEST(ReadChord, SongbookSuffixesArePartOfTheChord) {
+    const SongbookCase cases[] = {
+        {"Hm7/5-", Quality::Other, {}}, {"Am7/5-", Quality::Other, {}},  {"H75-", Quality::Other, {}},
+        {"H7|5-", Quality::Other, {}},  {"Hm-5", Quality::Other, {}},    {"E7/9", Quality::Major, {}},
+        {"E7/9+", Quality::Major, {}},  {"E7/9-", Quality::Major, {}},   {"C5+", Quality::Other, {}},
+        {"C7+", Quality::Other, {}},    {"C6/9", Quality::Major, {}},    {"H0", Quality::Other, {}},
+        {"Hm7b5", Quality::Other, {}},  {"C/E", Quality::Major, 4},      {"D/F#", Quality::Major, 6},
+        {"Am7/H", Quality::Minor, 11},  {"Hm7/5-/F", Quality::Other, 5},
+    };
+    for (const SongbookCase& c : cases) {
+        const auto chord = ReadChord(c.symbol);
+        ASSERT_TRUE(chord) << c.symbol;
+        EXPECT_EQ(chord->quality, c.quality) << c.symbol;
+        EXPECT_EQ(chord->bass, c.bass) << c.symbol;
+        // Moved, the suffix stays as written and reads back as the same chord.
+        const std::string moved = WriteChord(Transposed(*chord, 7), {});
+        const auto again = ReadChord(moved);
+        ASSERT_TRUE(again) << moved;
+        EXPECT_EQ(again->suffix, chord->suffix) << moved;
+    }
+    for (const char* wrong : {"C7-", "C6+", "C2-", "C7/5--", "C7|", "C7/8"}) {
+        EXPECT_FALSE(ReadChord(wrong)) << wrong;
+    }
 }
 
 struct UnknownCase {

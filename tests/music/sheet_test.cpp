@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FixtureCase{"ChordLinesAboveRussianLyrics", "russian.txt", "russian.up2.txt", 2, {}, {}},
         FixtureCase{"ChordPro", "chordpro.cho", "chordpro.up1.english-auto.cho", 1, EnglishAuto, {}},
-        FixtureCase{"MixedWithCrLf", "mixed.txt", "mixed.up2.txt", 2, {}, {{7, "Hm7x"}, {10, "Hm7x"}}}),
+        FixtureCase{"MixedWithCrLf", "mixed.txt", "mixed.up2.txt", 2, {}, {{7, "Hm7x"}, {10, "Hm7x"}}},
+        FixtureCase{"RussianLayouts", "layouts.txt", "layouts.up2.txt", 2, {}, {}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(TransposeSheet, EveryShiftThereAndBack) {
@@ -86,6 +87,13 @@ TEST(TransposeSheet, EveryShiftThereAndBack) {
             EXPECT_EQ(TransposeSheet(there, Shift(-semitones)).text, original) << name << " " << semitones;
         }
     }
+}
+
+TEST(ReadSheetHeader, ReadsKeyTitleAndCapoInOneReading) {
+    const SheetHeader header = ReadSheetHeader("{title: Песня}\r\n{capo: 3}\rC F G C\n", Notation::German);
+    EXPECT_EQ(header.key, (Key{0, false}));
+    EXPECT_EQ(header.title, "Песня");
+    EXPECT_EQ(header.capo, 3);
 }
 
 TEST(TransposeSheet, ReadsTheDirectives) {
@@ -118,7 +126,7 @@ TEST(TransposeSheet, KeepsLineEndings) {
     EXPECT_EQ(TransposeSheet("Am", Shift(2)).text, "Hm");
     EXPECT_EQ(TransposeSheet("Am\n", Shift(2)).text, "Hm\n");
     EXPECT_EQ(TransposeSheet("Am\r\nДа\r\n\r\nC\n", Shift(2)).text, "Hm\r\nДа\r\n\r\nD\n");
-    EXPECT_EQ(TransposeSheet("Am\rC\n", Shift(2)).text, "Am\rC\n"); // a lone CR is part of the line
+    EXPECT_EQ(TransposeSheet("Am\rC\r\rДа", Shift(2)).text, "Hm\rD\r\rДа"); // old Mac endings
 }
 
 TEST(TransposeSheet, AutoAccidentalsFollowTheSongsKey) {
@@ -161,8 +169,32 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"BarSignsAndRepeats", "| Am | Dm :| x2 (x2) - % N.C.", "| Hm | Em :| x2 (x2) - % N.C."},
         LineCase{"ChordInParentheses", "Am (E7)", "Hm (F#7)"},
         LineCase{"CyrillicRepeat", "Am Dm \u04452", "Hm Em \u04452"},
+        // The layouts of Russian sites and songbooks.
+        LineCase{"ChordsAfterTheWords", "Шли мы быстроноги, Em Am", "Шли мы быстроноги, F#m Hm"},
+        LineCase{"AngleBracketsAfterTheWords", "Ла-ла <D G D A7 D>", "Ла-ла <E A E H7 E>"},
+        LineCase{"AngleBracketsWithParentheses", "<(D7) Gm Dm>", "<(E7) Am Em>"},
+        LineCase{"ChordsThenWordsAfterAGap", "Am  Dm        Вот и всё", "Hm  Em        Вот и всё"},
+        LineCase{"ChordsJoinedByDashes", "Hm-Cm  Am", "C#m-Dm Hm"},
+        LineCase{"ChordsJoinedByCommas", "Проигрыш: Dm,Am,H7,E7,Am", "Проигрыш: Em,Hm,C#7,F#7,Hm"},
+        LineCase{"ShortLabel", "вст.: Am E", "вст.: Hm F#"},
+        LineCase{"LabelWithASpaceBeforeTheColon", "Припев : Am  E", "Припев : Hm  F#"},
+        LineCase{"GluedBarLines", "|C    |Am   |", "|D    |Hm   |"},
+        LineCase{"RepeatBars", "||: Am | Dm :||", "||: Hm | Em :||"},
+        LineCase{"FootnoteMark", "D#6 *  Am", "F6  *  Hm"}, LineCase{"QuotePrefix", "> Am  Dm", "> Hm  Em"},
+        LineCase{"RepeatMarks", "Am E x2 \u04452 (2 раза) - 4 раза (x3)",
+                 "Hm F# x2 \u04452 (2 раза) - 4 раза (x3)"},
+        LineCase{"FretMarksStay", "G(III)  Am(V)", "A(III)  Hm(V)"},
+        LineCase{"SongbookSuffixes", "Hm7/5-  E7  Am", "C#m7/5- F#7 Hm"},
+        LineCase{"AccentLine", ", ,", ", ,"}, LineCase{"UnreadableInAJoin", "Am-Hm7x", "Am-Hm7x"},
         // Lines that only look like chords.
         LineCase{"LatinAWithRussianWords", "A я иду", "A я иду"},
+        LineCase{"CyrillicAWithRussianWords", "\u0410 я иду", "\u0410 я иду"},
+        LineCase{"LatinAThenRussian", "A кто ещё", "A кто ещё"},
+        LineCase{"LatinHInARussianWord", "Hа рассвете", "Hа рассвете"},
+        LineCase{"EnglishStartingWithAChord", "Am I wrong", "Am I wrong"},
+        LineCase{"Apostrophe", "C'mon", "C'mon"}, LineCase{"Strumming", "Бой: ↓↓↑↑↓", "Бой: ↓↓↑↑↓"},
+        LineCase{"Picking", "Перебор: 6-3-2-3", "Перебор: 6-3-2-3"},
+        LineCase{"OneLetterAtTheEnd", "Вот и план B", "Вот и план B"},
         LineCase{"CyrillicLookAlikes", "\u0410\u043C \u0414\u043C", "\u0410\u043C \u0414\u043C"},
         LineCase{"EnglishWords", "A Bad Day", "A Bad Day"}, LineCase{"SectionName", "Припев:", "Припев:"},
         LineCase{"SectionNumber", "Куплет 2", "Куплет 2"}, LineCase{"EnglishSection", "Chorus:", "Chorus:"},
@@ -176,12 +208,21 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"InlineChords", "[Am]Ла-ла [E7]ла", "[Hm]Ла-ла [F#7]ла"},
         LineCase{"InlineSectionNames", "[Припев] [Chorus] [Verse 2] [*Riff] [N.C.]",
                  "[Припев] [Chorus] [Verse 2] [*Riff] [N.C.]"},
-        LineCase{"InlineUnreadable", "[Am]ла [Hm7x]ла", "[Hm]ла [Hm7x]ла", {"Hm7x"}},
+        LineCase{"InlineUnreadable", "[Am]ла [Hm7x]ла [Qz]", "[Hm]ла [Hm7x]ла [Qz]", {"Hm7x", "Qz"}},
         LineCase{"InlineUnclosed", "[Am]ла [E", "[Hm]ла [E"},
         LineCase{"OtherDirectiveKept", "{comment: Am C}", "{comment: Am C}"},
         LineCase{"KeyDirective", "{key: Am}", "{key: Hm}"},
         LineCase{"UnreadableKey", "{key: Am7}", "{key: Am7}", {"Am7"}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(SheetTransposer, ReadsCyrillicLookAlikesOnAChordLine) {
+    SheetTransposer transposer(Shift(2));
+    const SheetLine line = transposer.Line("\u0415  \u0410\u043C  C");
+    EXPECT_EQ(line.text, "F# Hm  D");
+    EXPECT_EQ(line.lookAlikes, (std::vector<LookAlike>{{"\u0415", "E"}, {"\u0410\u043C", "Am"}}));
+    // Alone, a capital letter may be a word.
+    EXPECT_EQ(transposer.Line("\u0412").text, "\u0412");
+}
 
 TEST(SheetTransposer, KeepsTablatureBlocks) {
     SheetTransposer transposer(Shift(2));
@@ -190,6 +231,11 @@ TEST(SheetTransposer, KeepsTablatureBlocks) {
     EXPECT_EQ(transposer.Line("[Am]").text, "[Am]");
     EXPECT_EQ(transposer.Line("{eot}").text, "{eot}");
     EXPECT_EQ(transposer.Line("A  C").text, "H  D");
+    EXPECT_FALSE(transposer.OpenTab());
+    transposer.Line("Am");
+    transposer.Line("{start_of_tab}");
+    transposer.Line("e|--0--|");
+    EXPECT_EQ(transposer.OpenTab(), 7u);
 }
 
 struct KeyCase {
