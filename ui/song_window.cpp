@@ -5,14 +5,15 @@
 
 #include "application.h"
 #include "menu_keys.h"
+#include "page_output.h"
 #include "song_file.h"
+#include "song_page.h"
 #include "window_style.h"
 
 #include "chordpro.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
@@ -26,11 +27,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -614,53 +612,31 @@ void SongWindow::SaveResult() {
     }
 }
 
-std::unique_ptr<QTextDocument> SongWindow::PrintedDocument() const {
-    auto document = std::make_unique<QTextDocument>();
-    QFont font = SheetFont();
-    font.setPointSize(10);
-    document->setDefaultFont(font);
-    QTextCursor cursor(document.get());
-    // Paper is white, whatever the screen's theme.
-    WriteSheet(cursor, sheet_, ChordColour(QPalette(Qt::white)));
-    return document;
+ladovik::song_page::Content SongWindow::PrintedPage() const {
+    ladovik::song_page::Content page{
+        sheet_,
+        {static_cast<music::Notation>(notation_->currentData().toInt()),
+         static_cast<music::Accidentals>(spelling_->currentData().toInt())},
+        std::nullopt,
+        semitones_,
+        modes_->checkedId() == static_cast<int>(Mode::Capo) ? capo_->value() : sheet_.capo.value_or(0)};
+    if (songKey_) {
+        page.key = music::Key{music::MovePitch(songKey_->tonic, semitones_), songKey_->minor};
+    }
+    return page;
+}
+
+QString SongWindow::PrintedTitle() const {
+    return sheet_.title.empty() ? QString::fromUtf8(Caption) : QString::fromStdString(sheet_.title);
 }
 
 void SongWindow::PrintResult() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromUtf8(Caption));
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName("PrintDialog");
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    PrintedDocument()->print(&printer);
-    if (printer.printerState() == QPrinter::Error) {
-        Fail(QStringLiteral("Не удалось напечатать песню."));
-    }
+    ladovik::page_output::Print(this, PrintedTitle(), ladovik::song_page::Pages(PrintedPage()));
 }
 
 void SongWindow::SavePdf() {
-    QString filter;
-    const QString path =
-        AskFileName("PdfDialog", QStringLiteral("Сохранить PDF"), {QStringLiteral("PDF (*.pdf)")}, &filter);
-    if (path.isEmpty()) {
-        return;
-    }
-    // Made in memory, then written as any save is, so a failure leaves the earlier file.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setTitle(sheet_.title.empty() ? QString::fromUtf8(Caption)
-                                             : QString::fromStdString(sheet_.title));
-        writer.setCreator(QStringLiteral("Ладовик"));
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        PrintedDocument()->print(&writer);
-    }
-    if (const QString message = ladovik::song_file::Write(path, pdf.data()); !message.isEmpty()) {
-        Fail(message);
-    }
+    ladovik::page_output::SavePdf(this, PrintedTitle() + QStringLiteral(".pdf"), PrintedTitle(),
+                                  ladovik::song_page::Pages(PrintedPage()));
 }
 
 namespace ladovik::song_window {
