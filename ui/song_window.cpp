@@ -4,6 +4,7 @@
 #include "song_window.h"
 
 #include "application.h"
+#include "file_dialog.h"
 #include "menu_keys.h"
 #include "page_output.h"
 #include "song_file.h"
@@ -18,7 +19,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -31,7 +31,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
@@ -527,31 +526,8 @@ bool SongWindow::event(QEvent* event) {
 
 QString SongWindow::AskFileName(const char* name, const QString& caption, const QStringList& filters,
                                 QString* chosenFilter) {
-    QFileDialog dialog(this, caption);
-    dialog.setObjectName(name);
-    // Qt's own dialog, the same on every desktop; its texts come in Russian with Qt's.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(filters);
-    const bool saving = chosenFilter != nullptr;
-    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (saving) {
-        // The suffix of the chosen kind, when the name has none.
-        const auto suffixOf = [](const QString& filter) {
-            const qsizetype star = filter.indexOf(QStringLiteral("*."));
-            return filter.mid(star + 2).section(QRegularExpression(QStringLiteral("[ )]")), 0, 0);
-        };
-        dialog.setDefaultSuffix(suffixOf(filters.value(0)));
-        connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    if (chosenFilter) {
-        *chosenFilter = dialog.selectedNameFilter();
-    }
-    return dialog.selectedFiles().constFirst();
+    return chosenFilter ? ladovik::file_dialog::AskSave(this, name, caption, {}, filters, chosenFilter)
+                        : ladovik::file_dialog::AskOpen(this, name, caption, filters);
 }
 
 void SongWindow::Fail(const QString& message) {
