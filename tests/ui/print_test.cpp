@@ -208,6 +208,12 @@ class PrintTest : public QObject {
 private:
     QTemporaryDir folder_;
     QString Path(const QString& name) const { return folder_.filePath(name); }
+    // The rows' page of the main window, and the song window's pages.
+    static void RowsAndSong() {
+        QTest::addColumn<bool>("song");
+        QTest::newRow("Rows") << false;
+        QTest::newRow("Song") << true;
+    }
 
 private slots:
     void initTestCase() {
@@ -372,11 +378,7 @@ private slots:
 
     // To a file from the print dialog, as "Сохранить PDF…" saves: on a full
     // disk the earlier file stays and a box says why.
-    void printToAFileKeepsTheEarlierFile_data() {
-        QTest::addColumn<bool>("song");
-        QTest::newRow("MainWindow") << false;
-        QTest::newRow("SongWindow") << true;
-    }
+    void printToAFileKeepsTheEarlierFile_data() { RowsAndSong(); }
     void printToAFileKeepsTheEarlierFile() {
         QFETCH(bool, song);
         ModalCatcher boxes;
@@ -490,11 +492,7 @@ private slots:
     }
 
     // Every page starts 15 mm from the paper's edges, the song's as the rows'.
-    void pagesHaveTheirMargins_data() {
-        QTest::addColumn<bool>("song");
-        QTest::newRow("Rows") << false;
-        QTest::newRow("Song") << true;
-    }
+    void pagesHaveTheirMargins_data() { RowsAndSong(); }
     void pagesHaveTheirMargins() {
         QFETCH(bool, song);
         const QString path = Path(song ? "margins-song.pdf" : "margins-rows.pdf");
