@@ -35,19 +35,14 @@ std::optional<struct stat> Existing(const QString& path) {
     return status;
 }
 
-// The new file takes the old one's owner where the user may give it (root;
-// a group of one's own), then its mode, which a change of owner may have cut.
+// The new file takes the old one's owner and group where the user may give
+// them (root; a group of the user's own), else it stays the saver's; then the
+// old mode, which a change of owner may have cut.
 int KeepOwnerAndMode(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno == EPERM) {
-        // Not the owner: the group alone, if it is one of the user's.
-        if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM) {
-            return errno;
-        }
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither is the user's to give.
     }
-    if (::fchmod(fd, old.st_mode & 07777) != 0) {
-        return errno;
-    }
-    return 0;
+    return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
 } // namespace
