@@ -6,7 +6,8 @@
 # Am/Dm/C/Gm#/D#, the help and the about window, the capo window and a printed
 # page, saved through "Сохранить PDF…", the main, the about and the capo window
 # on a dark palette, a line mended by "Исправить запись", and the song window
-# with a sheet moved up two semitones, on the light and the dark palette).
+# with a sheet moved up two semitones, on the light and the dark palette, and
+# the first of its printed pages).
 # Usage: scripts/screenshots.sh [LADOVIK] [OUT_DIR]   (defaults: build/default/ui/ladovik, docs)
 #   LADOVIK_DISPLAY=:N  runs Xvfb on display N instead of the first free one
 # With LADOVIK_CHECK_SHOTS=1 it also takes every window on the dark palette and
@@ -163,6 +164,13 @@ end_song() {
 }
 show_song
 shoot "$song" song-window
+# Its "Сохранить PDF…": the song's printed page, as with the rows.
+xdotool key alt+Cyrillic_i
+sleep 1
+xdotool type --delay 30 "$work/song.pdf"
+xdotool key Return
+for _ in $(seq 50); do [[ -s $work/song.pdf ]] && break; sleep 0.1; done
+pdftoppm -png -r 60 -f 1 -singlefile "$work/song.pdf" "$out/printed-song"
 end_song
 XDG_CONFIG_HOME=$work/dark QT_QPA_PLATFORMTHEME=qt6ct show_song
 shoot "$song" song-window-dark

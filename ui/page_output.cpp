@@ -3,108 +3,134 @@
 
 #include "page_output.h"
 
+#include "file_dialog.h"
+#include "page_text.h"
+#include "safe_save.h"
+
 #include <QBuffer>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace ladovik::page_output {
 
 namespace {
 
-const QMarginsF Margins(20, 20, 20, 20);
-
-void SetUpPage(QPagedPaintDevice& device) {
-    device.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, Margins, QPageLayout::Millimeter));
-}
-
-QRectF PaintArea(const QPagedPaintDevice& device, int resolution) {
-    const QRect area = device.pageLayout().paintRectPixels(resolution);
-    return QRectF(0, 0, area.width(), area.height());
-}
+const QMarginsF Margins(15, 15, 15, 15);
+constexpr double PageNumberPoints = 9;
 
 void Tell(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
+// The pages one after another on the device, page numbers at their foot when
+// the document has them and is more than one page long; false if the device would not take another page.
+bool PaintPages(QPagedPaintDevice& device, QPainter& painter, const Document& document) {
+    const QRect pixels = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const QRectF area(0, 0, pixels.width(), pixels.height());
+    QRectF body = area;
+    const QFont numberFont = ladovik::page_text::PageFont(PageNumberPoints);
+    const double numberHeight = ladovik::page_text::LineHeight(numberFont, painter);
+    if (document.Numbered()) {
+        body.setBottom(area.bottom() - numberHeight * 2);
+    }
+    const int count = document.LayOut(painter, body);
+    for (int index = 0; index < count; ++index) {
+        if (index > 0 && !device.newPage()) {
+            return false;
+        }
+        painter.save();
+        document.Paint(painter, body, index);
+        painter.restore();
+        if (document.Numbered() && count > 1) {
+            painter.save();
+            painter.setPen(Qt::black);
+            painter.setFont(numberFont);
+            painter.drawText(QRectF(area.left(), area.bottom() - numberHeight, area.width(), numberHeight),
+                             Qt::AlignHCenter | Qt::AlignBottom,
+                             QStringLiteral("стр. %1 из %2").arg(index + 1).arg(count));
+            painter.restore();
+        }
+    }
+    return true;
+}
+
+QString Shown(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
 } // namespace
 
-std::optional<QString> WritePdf(const QString& path, const QString& title, const PagePainter& paint) {
-    const QString shown = QDir::toNativeSeparators(path);
-    // Made in memory first: the file is opened only once there is something whole to put in it.
+QPageLayout PageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, Margins, QPageLayout::Millimeter);
+}
+
+std::optional<QByteArray> MakePdf(const QString& title, const Document& document, const QPageLayout& layout) {
     QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        SetUpPage(writer);
+        writer.setPageLayout(layout);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Ладовик"));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            return QStringLiteral("Не удалось составить PDF-файл «%1».").arg(shown);
+        if (!painter.begin(&writer) || !PaintPages(writer, painter, document) || !painter.end()) {
+            return std::nullopt;
         }
-        paint(painter, PaintArea(writer, writer.resolution()));
-        painter.end();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("Не удалось создать файл «%1»: %2").arg(shown, file.errorString());
-    }
-    // The flush is checked here: an error in the flush that commit() does is not
-    // seen by it, and the half-written file would replace the old one.
-    if (file.write(pdf) != pdf.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("Не удалось записать файл «%1»: %2").arg(shown, reason);
-    }
-    if (!file.commit()) {
-        return QStringLiteral("Не удалось записать файл «%1»: %2").arg(shown, file.errorString());
-    }
-    return std::nullopt;
+    return pdf;
 }
 
-bool SavePdfTo(QWidget* parent, const QString& path, const QString& title, const PagePainter& paint) {
-    if (const auto error = WritePdf(path, title, paint)) {
-        Tell(parent, QStringLiteral("Сохранить PDF"), *error + QStringLiteral("\nПрежний файл не изменён."));
+std::optional<QString> WritePdf(const QString& path, const QString& title, const Document& document,
+                                const QPageLayout& layout) {
+    // Made in memory first: the file is touched only once there is something whole to put in it.
+    const std::optional<QByteArray> pdf = MakePdf(title, document, layout);
+    if (!pdf) {
+        return QStringLiteral("Не удалось составить PDF-файл «%1». Прежний файл, если он был, не изменён.")
+            .arg(Shown(path));
+    }
+    return ladovik::safe_save::Save(path, *pdf);
+}
+
+bool SavePdfTo(QWidget* parent, const QString& path, const QString& title, const Document& document) {
+    if (const auto error = WritePdf(path, title, document)) {
+        Tell(parent, QStringLiteral("Сохранить PDF"), *error);
         return false;
     }
     return true;
 }
 
-void SavePdf(QWidget* parent, const QString& suggestedName, const QString& title, const PagePainter& paint) {
-    QFileDialog dialog(parent, QStringLiteral("Сохранить PDF"), QDir::current().filePath(suggestedName),
-                       QStringLiteral("PDF (*.pdf)"));
-    dialog.setObjectName("PdfFileDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+void SavePdf(QWidget* parent, const QString& suggested, const QString& title, const Document& document) {
+    const QString path = ladovik::file_dialog::AskSave(parent, "PdfDialog", QStringLiteral("Сохранить PDF"),
+                                                       suggested, {QStringLiteral("PDF (*.pdf)")});
+    if (!path.isEmpty()) {
+        SavePdfTo(parent, path, title, document);
     }
-    SavePdfTo(parent, dialog.selectedFiles().constFirst(), title, paint);
 }
 
-void Print(QWidget* parent, const QString& title, const PagePainter& paint) {
+void Print(QWidget* parent, const QString& title, const Document& document) {
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPage(printer);
+    printer.setPageLayout(PageLayout());
     printer.setDocName(title);
     printer.setCreator(QStringLiteral("Ладовик"));
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName("PrintDialog");
     dialog.setWindowTitle(QStringLiteral("Печать"));
-    // One page: no page range to choose.
+    // All the pages: no page range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    // A file is saved as any file is, whole or not at all; the printer would write it as it paints.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        if (const auto error = WritePdf(printer.outputFileName(), title, document, printer.pageLayout())) {
+            Tell(parent, QStringLiteral("Печать"), *error);
+        }
         return;
     }
     QPainter painter;
@@ -113,8 +139,8 @@ void Print(QWidget* parent, const QString& title, const PagePainter& paint) {
              QStringLiteral("Не удалось начать печать на «%1».").arg(printer.printerName()));
         return;
     }
-    paint(painter, PaintArea(printer, printer.resolution()));
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+    const bool painted = PaintPages(printer, painter, document);
+    if (!painter.end() || !painted || printer.printerState() == QPrinter::Error) {
         Tell(parent, QStringLiteral("Печать"), QStringLiteral("Печать не удалась."));
     }
 }

@@ -23,6 +23,14 @@ QFont PageFont(double points, bool bold) {
     return font;
 }
 
+QFont FixedPitchFont(double points) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(points);
+    return font;
+}
+
 QFont Fitting(const QFont& font, const QStringList& texts, double width, const QPainter& painter) {
     const QFontMetricsF metrics(font, painter.device());
     double widest = 0;

@@ -14,6 +14,9 @@ namespace ladovik::page_text {
 // "Times New Roman" (Liberation Serif on Linux) in points, for paper.
 QFont PageFont(double points, bool bold = false);
 
+// "Courier New" (Liberation Mono on Linux) in points: a song's columns on paper.
+QFont FixedPitchFont(double points);
+
 // `font` at its size, or smaller (down to 6 points) until the widest of
 // `texts` fits `width` on the painter's device.
 QFont Fitting(const QFont& font, const QStringList& texts, double width, const QPainter& painter);

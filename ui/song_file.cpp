@@ -4,11 +4,11 @@
 #include "song_file.h"
 
 #include "file_descriptor.h"
+#include "safe_save.h"
 #include "windows1251.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <fcntl.h>
@@ -96,19 +96,7 @@ std::variant<Song, QString> Read(const QString& path) {
 }
 
 QString Write(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk, a file-size limit) shows at once: a buffered
-    // QSaveFile can commit a file cut short.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-        // A short write sets no error of its own; the system's reason is then in errno.
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QString::fromLocal8Bit(std::strerror(errno));
-        return QStringLiteral("Не удалось сохранить файл «%1»: %2. Прежний файл, если он был, не изменён.")
-            .arg(Shown(path), reason);
-    }
-    return {};
+    return ladovik::safe_save::Save(path, bytes).value_or(QString());
 }
 
 } // namespace ladovik::song_file

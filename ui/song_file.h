@@ -30,8 +30,7 @@ QString Decode(const QByteArray& bytes);
 // The song, or the message that says why it cannot be opened.
 std::variant<Song, QString> Read(const QString& path);
 
-// Writes through a temporary file in the same folder that takes the name only
-// once complete; an empty string, or the message.
+// Saves the song as every window saves (safe_save::Save); an empty string, or the message.
 QString Write(const QString& path, const QByteArray& bytes);
 
 } // namespace ladovik::song_file

@@ -4,20 +4,21 @@
 #include "song_window.h"
 
 #include "application.h"
+#include "file_dialog.h"
 #include "menu_keys.h"
+#include "page_output.h"
 #include "song_file.h"
+#include "song_page.h"
 #include "window_style.h"
 
 #include "chordpro.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -26,14 +27,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
@@ -525,32 +522,8 @@ bool SongWindow::event(QEvent* event) {
 
 QString SongWindow::AskFileName(const char* name, const QString& caption, const QStringList& filters,
                                 QString* chosenFilter) {
-    QFileDialog dialog(this, caption);
-    dialog.setObjectName(name);
-    // Qt's own dialog, the same on every desktop; its texts come in Russian with Qt's.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(filters);
-    const bool saving = chosenFilter != nullptr;
-    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (saving) {
-        // The suffix of the chosen kind, when the name has none.
-        const auto suffixOf = [](const QString& filter) {
-            const qsizetype star = filter.indexOf(QStringLiteral("*."));
-            return filter.mid(star + 2).section(QRegularExpression(QStringLiteral("[ )]")), 0, 0);
-        };
-        dialog.setDefaultSuffix(suffixOf(filters.value(0)));
-        Application::ConnectGuarded(
-            &dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    if (chosenFilter) {
-        *chosenFilter = dialog.selectedNameFilter();
-    }
-    return dialog.selectedFiles().constFirst();
+    return chosenFilter ? ladovik::file_dialog::AskSave(this, name, caption, {}, filters, chosenFilter)
+                        : ladovik::file_dialog::AskOpen(this, name, caption, filters);
 }
 
 void SongWindow::Fail(const QString& message) {
@@ -611,53 +584,31 @@ void SongWindow::SaveResult() {
     }
 }
 
-std::unique_ptr<QTextDocument> SongWindow::PrintedDocument() const {
-    auto document = std::make_unique<QTextDocument>();
-    QFont font = SheetFont();
-    font.setPointSize(10);
-    document->setDefaultFont(font);
-    QTextCursor cursor(document.get());
-    // Paper is white, whatever the screen's theme.
-    WriteSheet(cursor, sheet_, ChordColour(QPalette(Qt::white)));
-    return document;
+ladovik::song_page::Content SongWindow::PrintedPage() const {
+    ladovik::song_page::Content page{
+        sheet_,
+        {static_cast<music::Notation>(notation_->currentData().toInt()),
+         static_cast<music::Accidentals>(spelling_->currentData().toInt())},
+        std::nullopt,
+        semitones_,
+        modes_->checkedId() == static_cast<int>(Mode::Capo) ? capo_->value() : sheet_.capo.value_or(0)};
+    if (songKey_) {
+        page.key = music::Key{music::MovePitch(songKey_->tonic, semitones_), songKey_->minor};
+    }
+    return page;
+}
+
+QString SongWindow::PrintedTitle() const {
+    return sheet_.title.empty() ? QString::fromUtf8(Caption) : QString::fromStdString(sheet_.title);
 }
 
 void SongWindow::PrintResult() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromUtf8(Caption));
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName("PrintDialog");
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    PrintedDocument()->print(&printer);
-    if (printer.printerState() == QPrinter::Error) {
-        Fail(QStringLiteral("Не удалось напечатать песню."));
-    }
+    ladovik::page_output::Print(this, PrintedTitle(), ladovik::song_page::Pages(PrintedPage()));
 }
 
 void SongWindow::SavePdf() {
-    QString filter;
-    const QString path =
-        AskFileName("PdfDialog", QStringLiteral("Сохранить PDF"), {QStringLiteral("PDF (*.pdf)")}, &filter);
-    if (path.isEmpty()) {
-        return;
-    }
-    // Made in memory, then written as any save is, so a failure leaves the earlier file.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setTitle(sheet_.title.empty() ? QString::fromUtf8(Caption)
-                                             : QString::fromStdString(sheet_.title));
-        writer.setCreator(QStringLiteral("Ладовик"));
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        PrintedDocument()->print(&writer);
-    }
-    if (const QString message = ladovik::song_file::Write(path, pdf.data()); !message.isEmpty()) {
-        Fail(message);
-    }
+    ladovik::page_output::SavePdf(this, PrintedTitle() + QStringLiteral(".pdf"), PrintedTitle(),
+                                  ladovik::song_page::Pages(PrintedPage()));
 }
 
 namespace ladovik::song_window {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sheet.h"
+#include "song_page.h"
 
 #include <QMainWindow>
 
@@ -61,8 +62,9 @@ private:
     void Render();
     void FillKeys(bool songKeyFirst);
     QString Describe() const;
-    // The result for paper: black text, chords in the light palette's colour.
-    std::unique_ptr<QTextDocument> PrintedDocument() const;
+    // The result for paper, and the name it goes by there.
+    ladovik::song_page::Content PrintedPage() const;
+    QString PrintedTitle() const;
     QString AskFileName(const char* name, const QString& caption, const QStringList& filters,
                         QString* chosenFilter = nullptr);
     void Fail(const QString& message);
