@@ -465,7 +465,7 @@ song() {
   expect to-stdin-file 0 "$chordpro_up1" '' -- bash -c '"$@" <"$0"' "$sheets/chordpro.cho" "$cli" "${to_bbm[@]}"
   expect to-pipe 0 "$chordpro_up1" '' -- bash -c 'cat "$0" | "$@"' "$sheets/chordpro.cho" "$cli" "${to_bbm[@]}"
   expect to-key-from-chords 0 'D   G  A' '' -- bash -c "echo 'C   F  G' | '$cli' --song --to D"
-  expect to-keeps-the-mode 0 'Dm  Gm' '' -- bash -c "echo 'Am  Dm' | '$cli' --song --to D"
+  expect to-keeps-the-mode 0 'Dm  Gm  A7  Dm' '' -- bash -c "echo 'Am  Dm  E7  Am' | '$cli' --song --to D"
   expect spell-flat 0 'Db  Gb/B' '' -- bash -c "echo 'C   F/A' | '$cli' --song --shift 1 --spell flat"
   expect notation-english 0 'C   B' '' -- bash -c "echo 'B   A#' | '$cli' --song --shift 1 --notation english"
   expect temp-folder-missing 4 '' 'ladovik-cli: ошибка записи во временный файл: No such file or directory.' \
