@@ -79,6 +79,14 @@ bool IsDominant(const ChordSymbol& chord) {
 void KeyGuess::Add(const ChordSymbol& chord) {
     ++counts_[Index(chord.root)][Index(chord.quality)];
     ++chords_;
+    if (chord.bass) {
+        const int interval = MovePitch(*chord.bass, -chord.root);
+        const int third = chord.quality == Quality::Minor ? 3 : chord.quality == Quality::Major ? 4 : 0;
+        if (interval != 0 && interval != third && interval != Fifth) {
+            ++basses_[Index(*chord.bass)];
+            ++bassCount_;
+        }
+    }
     const Triad triad{chord.root, chord.quality, IsDominant(chord)};
     if (last_ && triad.quality != Quality::Other) {
         const Triad& before = *last_;
@@ -116,9 +124,12 @@ double KeyGuess::Score(Key key) const {
             }
         }
     }
+    for (int bass = 0; bass < PitchClassCount; ++bass) {
+        notes += InScale(key, bass) ? basses_[Index(bass)] : 0;
+    }
     const double chords = chords_;
     const int cadences = cadences_[Index(key)];
-    double score = NotesWeight * notes / chords +
+    double score = NotesWeight * notes / (chords + bassCount_) +
                    ReturnsWeight * counts_[Index(key.tonic)][Index(tonicQuality)] / chords +
                    FirstWeight * tonicness(*first_) + LastWeight * tonicness(*last_);
     if (cadenceTotal_ != 0) {

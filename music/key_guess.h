@@ -40,6 +40,9 @@ private:
 
     // How often each root came with each quality: major, minor, other.
     std::array<std::array<int, 3>, PitchClassCount> counts_{};
+    // How often each note came as a bass that is none of its chord's triad (G/B counts no H, G/Bb a B).
+    std::array<int, PitchClassCount> basses_{};
+    int bassCount_ = 0;
     // Cadences resolving to each key's tonic, weighted (major keys first, then minor).
     std::array<int, 2 * PitchClassCount> cadences_{};
     int cadenceTotal_ = 0;

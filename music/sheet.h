@@ -22,6 +22,7 @@
 #include "sheet_words.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,10 @@ public:
     std::optional<Key> SongKey() const;
     const std::string& Title() const { return title_; }
     std::optional<int> Capo() const { return capo_; } // as the sheet had it
+    // Called with every chord read, as written and as read.
+    void WatchChords(std::function<void(std::string_view, const ChordSymbol&)> watch) {
+        watch_ = std::move(watch);
+    }
 
 private:
     SheetLine ChordLine(std::string_view line, const std::vector<SheetWord>& words, std::size_t firstWord);
@@ -73,6 +78,7 @@ private:
     SheetOptions options_;
     std::optional<Key> targetKey_;
     KeyGuess guess_;
+    std::function<void(std::string_view, const ChordSymbol&)> watch_;
     std::optional<Key> directiveKey_;
     std::string title_;
     std::optional<int> capo_;
