@@ -6,6 +6,7 @@
 #include "quote.h"
 #include "sheet_reader.h"
 
+#include "notation_guess.h"
 #include "sheet.h"
 
 #include <fcntl.h>
@@ -144,9 +145,8 @@ std::pair<std::string_view, std::string_view> SplitEnding(std::string_view line)
     return {line.substr(0, line.size() - ending), line.substr(line.size() - ending)};
 }
 
-// The song's own key, from a first reading; false when reading failed.
-bool FindKey(SongInput& input, const Options& options, std::optional<music::Key>& key, LocaleText& text) {
-    music::SheetTransposer scan(music::SheetOptions{options.spelling.notation, 0, {}, {}, {}});
+// The song's own notation and key, from a first reading; false when reading failed.
+bool FindKey(SongInput& input, music::NotationGuess& scan, LocaleText& text) {
     const bool utf8 = text.CharsetName() == "UTF-8";
     SheetReader reader(input.Fd(), MaxLineBytes);
     std::string piece;
@@ -174,7 +174,6 @@ bool FindKey(SongInput& input, const Options& options, std::optional<music::Key>
             scan.Line(SplitEnding(utf8Line).first);
         }
     }
-    key = scan.SongKey();
     return input.Rewind();
 }
 
@@ -189,15 +188,38 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
     sheet.reading = options.spelling.notation;
     sheet.spelling = options.spelling;
     sheet.semitones = options.shift;
-    if (options.to || options.spelling.accidentals == music::Accidentals::Auto) {
-        std::optional<music::Key> key;
-        if (!input.PrepareToReadTwice() || !FindKey(input, options, key, text)) {
+    // Typed at a terminal, the lines are answered as they come: no first reading for the notation.
+    const bool findNotation = !options.notationGiven && isatty(input.Fd()) != 1;
+    const bool findKey =
+        (options.to || options.spelling.accidentals == music::Accidentals::Auto) && !options.from;
+    std::optional<music::Key> key = options.from;
+    std::optional<music::Key> to = options.to;
+    if (findNotation || findKey) {
+        music::NotationGuess scan(options.notationGiven ? std::optional(options.spelling.notation)
+                                                        : std::nullopt);
+        if (!input.PrepareToReadTwice() || !FindKey(input, scan, text)) {
             return;
         }
-        sheet.key = key;
-        if (options.to && key) {
-            sheet.semitones = music::ShiftBetween(*key, options.to->tonic);
+        const music::NotationChoice choice = scan.Choice();
+        if (music::NotationWasGuessed(choice)) {
+            console.Report(FromUtf8(music::DescribeNotation(choice)) + U".");
         }
+        sheet.reading = sheet.spelling.notation = choice.notation;
+        // The keys typed are read as the sheet writes its chords.
+        Options read = options;
+        read.notationGiven = true;
+        read.spelling.notation = choice.notation;
+        const auto retyped = [&read](const std::optional<std::string>& typed,
+                                     std::optional<music::Key> given) {
+            const auto again = typed ? ReadTypedKey(*typed, read) : std::nullopt;
+            return again ? again : given;
+        };
+        key = options.from ? retyped(options.fromText, options.from) : scan.SongKey();
+        to = retyped(options.toText, options.to);
+    }
+    sheet.key = key;
+    if (to && key) {
+        sheet.semitones = music::ShiftBetween(*key, to->tonic);
     }
     // The sheet library reads UTF-8; in another charset each line goes there and back.
     const bool utf8 = text.CharsetName() == "UTF-8";

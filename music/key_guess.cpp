@@ -49,7 +49,7 @@ bool InScale(Key key, int pitch) {
 
 // The share of a chord's notes that the key's scale holds. A chord that is
 // neither major nor minor is judged by its root, whatever else its name says.
-double NotesInScale(Key key, int root, Quality quality) {
+double ChordInScale(Key key, int root, Quality quality) {
     if (quality == Quality::Other) {
         return InScale(key, root) ? 1 : 0;
     }
@@ -107,6 +107,21 @@ void KeyGuess::Add(const ChordSymbol& chord) {
     last_ = triad;
 }
 
+double KeyGuess::NotesInScale(Key key) const {
+    double notes = 0;
+    for (int root = 0; root < PitchClassCount; ++root) {
+        for (const Quality quality : {Quality::Major, Quality::Minor, Quality::Other}) {
+            if (const int count = counts_[Index(root)][Index(quality)]; count != 0) {
+                notes += count * ChordInScale(key, root, quality);
+            }
+        }
+    }
+    for (int bass = 0; bass < PitchClassCount; ++bass) {
+        notes += InScale(key, bass) ? basses_[Index(bass)] : 0;
+    }
+    return notes / (chords_ + bassCount_);
+}
+
 double KeyGuess::Score(Key key) const {
     const Quality tonicQuality = key.minor ? Quality::Minor : Quality::Major;
     // A sus or power chord on the tonic says the tonic but not the mode.
@@ -116,20 +131,9 @@ double KeyGuess::Score(Key key) const {
         }
         return triad.quality == tonicQuality ? 1.0 : triad.quality == Quality::Other ? 0.5 : 0.0;
     };
-    double notes = 0;
-    for (int root = 0; root < PitchClassCount; ++root) {
-        for (const Quality quality : {Quality::Major, Quality::Minor, Quality::Other}) {
-            if (const int count = counts_[Index(root)][Index(quality)]; count != 0) {
-                notes += count * NotesInScale(key, root, quality);
-            }
-        }
-    }
-    for (int bass = 0; bass < PitchClassCount; ++bass) {
-        notes += InScale(key, bass) ? basses_[Index(bass)] : 0;
-    }
     const double chords = chords_;
     const int cadences = cadences_[Index(key)];
-    double score = NotesWeight * notes / (chords + bassCount_) +
+    double score = NotesWeight * NotesInScale(key) +
                    ReturnsWeight * counts_[Index(key.tonic)][Index(tonicQuality)] / chords +
                    FirstWeight * tonicness(*first_) + LastWeight * tonicness(*last_);
     if (cadenceTotal_ != 0) {

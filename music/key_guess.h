@@ -24,8 +24,9 @@ class KeyGuess {
 public:
     void Add(const ChordSymbol& chord);
     std::optional<Key> Guess() const; // std::nullopt before the first chord
-    // How well the chords speak for the key guessed, for telling two readings
-    // of the same sheet apart: higher is better; 0 before the first chord.
+    // How well the chords speak for the key guessed, notes, ends and cadences
+    // together, for telling two readings of the same sheet apart: higher is
+    // better; 0 before the first chord.
     double Confidence() const;
 
 private:
@@ -37,6 +38,7 @@ private:
         friend bool operator==(const Triad&, const Triad&) = default;
     };
     double Score(Key key) const;
+    double NotesInScale(Key key) const; // the share of the notes so far
 
     // How often each root came with each quality: major, minor, other.
     std::array<std::array<int, 3>, PitchClassCount> counts_{};
