@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace ladovik::cli {
@@ -75,13 +76,27 @@ Problem TakeTo(Options& options, const char* key, LocaleText&) {
     return std::nullopt;
 }
 
+Problem TakeFrom(Options& options, const char* key, LocaleText&) {
+    options.songOnly = options.songOnly ? options.songOnly : "--from";
+    if (key == nullptr) {
+        return U"после --from нужна тональность песни, например Am или C#.";
+    }
+    options.fromText = key;
+    return std::nullopt;
+}
+
 Problem TakeNotation(Options& options, const char* name, LocaleText& text) {
     options.songOnly = options.songOnly ? options.songOnly : "--notation";
-    const std::u32string names = U"нужно german (H и B, как в программе) или english (B и Bb).";
+    const std::u32string names =
+        U"нужно auto (по аккордам песни), german (H и B, как в программе) или english (B и Bb).";
     if (name == nullptr) {
         return U"после --notation " + names;
     }
-    if (std::strcmp(name, "german") == 0) {
+    options.notationGiven = true;
+    options.spelling.notation = music::Notation::German;
+    if (std::strcmp(name, "auto") == 0) {
+        options.notationGiven = false;
+    } else if (std::strcmp(name, "german") == 0) {
         options.spelling.notation = music::Notation::German;
     } else if (std::strcmp(name, "english") == 0) {
         options.spelling.notation = music::Notation::English;
@@ -147,14 +162,18 @@ Problem CheckSong(Options& options, LocaleText& text) {
             return std::u32string(U"--song и ") + name + U" вместе не работают.";
         }
     }
-    if (options.toText) {
-        if (options.shiftGiven) {
-            return U"--shift и --to вместе не работают: сдвиг задаётся чем-то одним.";
+    if (options.toText && options.shiftGiven) {
+        return U"--shift и --to вместе не работают: сдвиг задаётся чем-то одним.";
+    }
+    for (const auto& [typed, key, name] : {std::tuple{&options.toText, &options.to, U"--to"},
+                                           std::tuple{&options.fromText, &options.from, U"--from"}}) {
+        if (!*typed) {
+            continue;
         }
-        options.to = music::ReadKey(*options.toText, options.spelling.notation);
-        if (!options.to) {
-            return U"нет тональности " + QuoteArgument(*options.toText, text) +
-                   U"; после --to нужна тональность, например Am или C#.";
+        *key = ReadTypedKey(**typed, options);
+        if (!*key) {
+            return U"нет тональности " + QuoteArgument(**typed, text) + U"; после " + name +
+                   U" нужна тональность, например Am или C#.";
         }
     }
     return std::nullopt;
@@ -204,6 +223,7 @@ constexpr std::array OptionTable{
               }},
     OptionRow{"shift", required_argument, TakeShift},
     OptionRow{"to", required_argument, TakeTo},
+    OptionRow{"from", required_argument, TakeFrom},
     OptionRow{"notation", required_argument, TakeNotation},
     OptionRow{"spell", required_argument, TakeSpell},
     OptionRow{"capo", optional_argument, TakeCapo},
@@ -259,6 +279,15 @@ std::u32string Refusal(std::string_view typed, int optionValue, LocaleText& text
 }
 
 } // namespace
+
+std::optional<music::Key> ReadTypedKey(const std::string& typed, const Options& options) {
+    if (options.notationGiven) {
+        return music::ReadKey(typed, options.spelling.notation);
+    }
+    // Until the sheet's notation is known, either reading will do.
+    const auto german = music::ReadKey(typed, music::Notation::German);
+    return german ? german : music::ReadKey(typed, music::Notation::English);
+}
 
 std::u32string NoteList(std::u32string_view lastSeparator) {
     std::u32string list;

@@ -32,18 +32,26 @@ struct Options {
     // --song: a whole sheet from standard input or `line`, its file's name.
     bool song = false;
     int shift = 0;
-    bool shiftGiven = false;      // --shift came, even as --shift=0
-    std::optional<music::Key> to; // a key to move the song's key to, instead of a shift
-    music::Spelling spelling;     // also how the sheet's own chords are read
+    bool shiftGiven = false;        // --shift came, even as --shift=0
+    std::optional<music::Key> to;   // a key to move the song's key to, instead of a shift
+    std::optional<music::Key> from; // the song's key, instead of the one guessed from its chords
+    music::Spelling spelling;       // also how the sheet's own chords are read
+    bool notationGiven = false;     // --notation german|english; else it is found from the sheet
     // The first option given that only --song takes, such as "--shift", for the message.
     const char* songOnly = nullptr;
-    std::optional<std::string> toText; // --to as typed, read once the notation is known
+    // --to and --from as typed, read once the notation is known: with `notationGiven`
+    // false, again in the notation found (Bm is B minor in an English sheet).
+    std::optional<std::string> toText;
+    std::optional<std::string> fromText;
 };
 
 // The options through getopt_long, as GNU tools take them (abbreviations,
 // "--key=G", "--" ends the options), or the usage error's message.
 // `text` quotes what the user typed.
 std::variant<Options, std::u32string> ParseOptions(int argc, char* argv[], LocaleText& text);
+
+// A key typed after --to or --from, read in the notation given, or in either when none was.
+std::optional<music::Key> ReadTypedKey(const std::string& typed, const Options& options);
 
 // "A, B, H, ..., G или G#": the notes --key takes, from the core's table.
 std::u32string NoteList(std::u32string_view lastSeparator);

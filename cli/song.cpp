@@ -7,6 +7,7 @@
 #include "sheet_reader.h"
 #include "song_charset.h"
 
+#include "notation_guess.h"
 #include "sheet.h"
 #include "sheet_lines.h"
 
@@ -310,18 +311,24 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
     sheet.reading = options.spelling.notation;
     sheet.spelling = options.spelling;
     sheet.semitones = options.shift;
-    if (options.to || options.spelling.accidentals == music::Accidentals::Auto) {
-        // The song's own key, from a first reading.
+    // Typed at a terminal, the lines are answered as they come: no first reading for the notation.
+    const bool findNotation = !options.notationGiven && isatty(input.Fd()) != 1;
+    const bool findKey =
+        (options.to || options.spelling.accidentals == music::Accidentals::Auto) && !options.from;
+    std::optional<music::Key> key = options.from;
+    std::optional<music::Key> to = options.to;
+    bool empty = false;
+    if (findNotation || findKey) {
+        // The song's own notation and key, from a first reading.
         if (!input.PrepareToReadTwice()) {
             return;
         }
-        music::SheetOptions reading;
-        reading.reading = options.spelling.notation;
-        music::SheetTransposer scan(reading);
+        music::NotationGuess scan(options.notationGiven ? std::optional(options.spelling.notation)
+                                                        : std::nullopt);
         SongLines lines(input.Fd(), text);
         struct Scan {
             SongInput& input;
-            music::SheetTransposer& scan;
+            music::NotationGuess& scan;
             bool Keep(std::string_view piece) { return input.Keep(piece); }
             bool operator()(SongLines::Kind kind, std::size_t, std::string_view, std::string_view line,
                             std::string_view) {
@@ -334,15 +341,31 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
         if (!ReadAll(input, lines, use) || !input.Rewind()) {
             return;
         }
-        const std::optional<music::Key> key = scan.Header().key;
-        sheet.key = key;
-        if (options.to && key) {
-            sheet.semitones = music::ShiftBetween(*key, options.to->tonic);
-        } else if (options.to && !lines.Empty()) {
-            console.Raise(ChordError);
-            console.Report(
-                U"аккордов в тексте не найдено: тональность песни не узнать, текст оставлен как есть.");
+        empty = lines.Empty();
+        const music::NotationChoice choice = scan.Choice();
+        if (music::NotationWasGuessed(choice)) {
+            console.Report(FromUtf8(music::DescribeNotation(choice)) + U".");
         }
+        sheet.reading = sheet.spelling.notation = choice.notation;
+        // The keys typed are read as the sheet writes its chords.
+        Options read = options;
+        read.notationGiven = true;
+        read.spelling.notation = choice.notation;
+        const auto retyped = [&read](const std::optional<std::string>& typed,
+                                     std::optional<music::Key> given) {
+            const auto again = typed ? ReadTypedKey(*typed, read) : std::nullopt;
+            return again ? again : given;
+        };
+        key = options.from ? retyped(options.fromText, options.from) : scan.SongKey();
+        to = retyped(options.toText, options.to);
+    }
+    sheet.key = key;
+    if (to && key) {
+        sheet.semitones = music::ShiftBetween(*key, to->tonic);
+    } else if (to && !empty) {
+        console.Raise(ChordError);
+        console.Report(
+            U"аккордов в тексте не найдено: тональность песни не узнать, текст оставлен как есть.");
     }
 
     const bool interactive = isatty(input.ReadFrom()) == 1;

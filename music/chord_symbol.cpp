@@ -233,6 +233,30 @@ std::optional<ChordSymbol> ReadWithBass(int root, std::string_view suffix, std::
     return chord;
 }
 
+// A note's name; `flatInKey` is what Accidentals::Auto takes.
+std::string SpeltNote(int pitchClass, Spelling spelling, bool flatInKey) {
+    const bool flats =
+        spelling.accidentals == Accidentals::Flat || (spelling.accidentals == Accidentals::Auto && flatInKey);
+    const auto& names = spelling.notation == Notation::German ? (flats ? GermanFlats : GermanSharps)
+                                                              : (flats ? EnglishFlats : EnglishSharps);
+    return std::string(names[static_cast<std::size_t>(MovePitch(pitchClass, 0))]);
+}
+
+bool IsBlackKey(int pitchClass) {
+    const int pitch = MovePitch(pitchClass, 0);
+    return pitch == 1 || pitch == 3 || pitch == 6 || pitch == 8 || pitch == 10;
+}
+
+// A diminished or half-diminished chord (dim, °, ø, 0, m7b5, m-5), which leads up to the next degree.
+bool IsDiminished(const ChordSymbol& chord) {
+    if (chord.quality != Quality::Other) {
+        return false;
+    }
+    const std::string_view suffix = chord.suffix;
+    return suffix.starts_with("dim") || suffix.starts_with("\u00B0") || suffix.starts_with("\u00F8") ||
+           suffix.starts_with('0') || (suffix.starts_with('m') && !suffix.starts_with("ma"));
+}
+
 } // namespace
 
 std::optional<int> ReadNote(std::string_view text, Notation notation) {
@@ -282,16 +306,13 @@ ChordSymbol Transposed(ChordSymbol chord, int semitones) {
 }
 
 std::string NoteName(int pitchClass, Spelling spelling, Key key) {
-    const bool flats = spelling.accidentals == Accidentals::Flat ||
-                       (spelling.accidentals == Accidentals::Auto && WrittenWithFlats(key));
-    const auto& names = spelling.notation == Notation::German ? (flats ? GermanFlats : GermanSharps)
-                                                              : (flats ? EnglishFlats : EnglishSharps);
-    return std::string(names[static_cast<std::size_t>(MovePitch(pitchClass, 0))]);
+    return SpeltNote(pitchClass, spelling, FlatInKey(key, pitchClass));
 }
 
 std::string WriteChord(const ChordSymbol& chord, Spelling spelling, std::optional<Key> key) {
     const Key context = key.value_or(Key{chord.root, chord.quality == Quality::Minor});
-    std::string text = NoteName(chord.root, spelling, context);
+    const bool rootFlat = FlatInKey(context, chord.root, IsDiminished(chord));
+    std::string text = SpeltNote(chord.root, spelling, rootFlat);
     // An altered degree right after the root would be read as the root's own
     // sign (B-flat with #5 in German is not "B#5"), so it goes in brackets.
     if (ReadAccidental(chord.suffix).second != 0) {
@@ -301,7 +322,16 @@ std::string WriteChord(const ChordSymbol& chord, Spelling spelling, std::optiona
     }
     if (chord.bass) {
         text += '/';
-        text += NoteName(*chord.bass, spelling, context);
+        // The chord's own third or fifth goes the way its root went (D7/F#, Ab/C, Fm/Ab);
+        // another bass is a degree of the key of its own (C/Bb in C major).
+        const int interval = MovePitch(*chord.bass, -chord.root);
+        bool bassFlat = FlatInKey(context, *chord.bass);
+        if (interval == 3 || interval == 4 || interval == 7) {
+            bassFlat = IsBlackKey(chord.root)
+                           ? rootFlat
+                           : WrittenWithFlats({chord.root, chord.quality == Quality::Minor});
+        }
+        text += SpeltNote(*chord.bass, spelling, bassFlat);
     }
     return text;
 }

@@ -28,7 +28,7 @@ namespace ladovik::music {
 enum class Notation { German, English };
 enum class Accidentals { Sharp, Flat, Auto };
 
-// How notes are written. Auto takes flats in the keys written with flats.
+// How notes are written. Auto spells each note by its degree in the key.
 struct Spelling {
     Notation notation = Notation::German;
     Accidentals accidentals = Accidentals::Sharp;
@@ -57,11 +57,13 @@ std::optional<ChordSymbol> ReadChord(std::string_view text, Notation notation = 
 // Root and bass moved by any number of semitones; the suffix stays.
 ChordSymbol Transposed(ChordSymbol chord, int semitones);
 
-// A note's name. With Accidentals::Auto the key decides.
+// A note's name. With Accidentals::Auto as its degree in the key is written (FlatInKey).
 std::string NoteName(int pitchClass, Spelling spelling, Key key = {});
 
 // The symbol written out: root, suffix, "/" and bass. With Accidentals::Auto
-// and no key given, the chord's own root and quality are the key.
+// root and bass are spelt by their degree in the key (a borrowed Bb in C major
+// with a flat, the F# of D/F# with a sharp, a diminished chord's root raised);
+// with no key given, the chord's own root and quality are the key.
 std::string WriteChord(const ChordSymbol& chord, Spelling spelling, std::optional<Key> key = {});
 
 // A key as ChordPro's {key: …} gives it: a major or minor chord without a bass ("Am", "F#").

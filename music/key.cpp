@@ -3,6 +3,9 @@
 
 #include "key.h"
 
+#include <array>
+#include <cstddef>
+
 namespace ladovik::music {
 
 bool WrittenWithFlats(Key key) {
@@ -18,6 +21,19 @@ bool WrittenWithFlats(Key key) {
     default:
         return false;
     }
+}
+
+bool FlatInKey(Key key, int pitchClass, bool leadingNote) {
+    // Degrees in semitones above the tonic: 1 in the major scale or the natural minor,
+    // 2 lowered outside it, 3 raised outside it.
+    static constexpr std::array<int, PitchClassCount> Major = {1, 2, 1, 2, 1, 1, 3, 1, 2, 1, 2, 1};
+    static constexpr std::array<int, PitchClassCount> Minor = {1, 2, 1, 1, 3, 1, 3, 1, 1, 3, 1, 3};
+    const int degree =
+        (key.minor ? Minor : Major)[static_cast<std::size_t>(MovePitch(pitchClass, -key.tonic))];
+    if (degree == 1) {
+        return WrittenWithFlats(key);
+    }
+    return degree == 2 && !leadingNote;
 }
 
 } // namespace ladovik::music

@@ -11,22 +11,44 @@
 
 namespace ladovik::music {
 
-// Guesses a song's key from its chords, fed one at a time in the order they come:
-// the key whose scale holds the most of them (in minor the major dominant counts
-// too), the first and the last chord settling the close calls, such as a
-// major key against its relative minor. Keeps counts, not the chords.
+// Guesses a song's key from its chords, fed one at a time in the order they come,
+// as a musician names it: the tonic is the chord the song ends on and starts
+// from, the one its cadences (V–I, V7–i, IV–I) resolve to and the one it comes
+// back to most, among the keys whose scale the chords' notes fill best. Notes
+// outside the scale (the minor's raised seventh, a secondary dominant's third,
+// a borrowed chord) count alike for every key that lacks them, so a major key
+// and its relative minor are told apart by the tonic alone, and the minor is
+// taken over its relative major only when its own cadences or ends say so.
+// Keeps counts, not the chords.
 class KeyGuess {
 public:
     void Add(const ChordSymbol& chord);
     std::optional<Key> Guess() const; // std::nullopt before the first chord
+    // How well the chords speak for the key guessed, notes, ends and cadences
+    // together, for telling two readings of the same sheet apart: higher is
+    // better; 0 before the first chord.
+    double Confidence() const;
 
 private:
     struct Triad {
         int root = 0;
         Quality quality = Quality::Major;
+        bool dominant = false; // a major chord with a minor seventh: C7, C9
+
+        friend bool operator==(const Triad&, const Triad&) = default;
     };
+    double Score(Key key) const;
+    double NotesInScale(Key key) const; // the share of the notes so far
+
     // How often each root came with each quality: major, minor, other.
     std::array<std::array<int, 3>, PitchClassCount> counts_{};
+    // How often each note came as a bass that is none of its chord's triad (G/B counts no H, G/Bb a B).
+    std::array<int, PitchClassCount> basses_{};
+    int bassCount_ = 0;
+    // Cadences resolving to each key's tonic, weighted (major keys first, then minor).
+    std::array<int, 2 * PitchClassCount> cadences_{};
+    int cadenceTotal_ = 0;
+    int chords_ = 0;
     std::optional<Triad> first_;
     std::optional<Triad> last_;
 };

@@ -53,6 +53,9 @@ std::optional<std::string> SheetTransposer::Chord(std::string_view word) {
         return std::nullopt;
     }
     guess_.Add(*chord);
+    if (watch_) {
+        watch_(word, *chord);
+    }
     return WriteChord(Transposed(*chord, options_.semitones), options_.spelling, targetKey_);
 }
 

@@ -23,6 +23,7 @@
 #include "sheet_words.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,10 @@ public:
     std::optional<int> Capo() const { return capo_; } // as the sheet had it
     // The line, from 1, of a {start_of_tab} with no {end_of_tab} after it yet.
     std::optional<std::size_t> OpenTab() const { return inTab_ ? std::optional(tabStart_) : std::nullopt; }
+    // Called with every chord read, as written and as read.
+    void WatchChords(std::function<void(std::string_view, const ChordSymbol&)> watch) {
+        watch_ = std::move(watch);
+    }
 
 private:
     SheetLine ChordLine(std::string_view line, const ChordLineReading& found);
@@ -94,6 +99,7 @@ private:
     SheetOptions options_;
     std::optional<Key> targetKey_;
     KeyGuess guess_;
+    std::function<void(std::string_view, const ChordSymbol&)> watch_;
     std::optional<Key> directiveKey_;
     std::string title_;
     std::optional<int> capo_;

@@ -236,6 +236,7 @@ void SongWindow::BuildChoosers() {
 
     notation_ = new QComboBox(this);
     notation_->setObjectName("Notation");
+    notation_->addItem(QStringLiteral("определить по аккордам"), -1);
     notation_->addItem(QStringLiteral("немецкая: H и B (си-бемоль)"),
                        static_cast<int>(music::Notation::German));
     notation_->addItem(QStringLiteral("английская: B и Bb"), static_cast<int>(music::Notation::English));
@@ -248,6 +249,44 @@ void SongWindow::BuildChoosers() {
     spelling_->addItem(QStringLiteral("бемоли"), static_cast<int>(music::Accidentals::Flat));
     spelling_->addItem(QStringLiteral("как в тональности"), static_cast<int>(music::Accidentals::Auto));
     spellingLabel_ = MakeBuddyLabel(this, "SpellingLabel", QStringLiteral("&Диезы и бемоли:"), spelling_);
+
+    songKeyChoice_ = new QComboBox(this);
+    songKeyChoice_->setObjectName("SongKey");
+    songKeyChoice_->setToolTip(QStringLiteral("От неё считается сдвиг в тональность и по ней пишутся диезы "
+                                              "и бемоли"));
+    songKeyLabel_ =
+        MakeBuddyLabel(this, "SongKeyLabel", QStringLiteral("Тона&льность песни:"), songKeyChoice_);
+    FillSongKeys();
+}
+
+// "определить", then the 24 keys, from A as the rows go, named in the song's notation.
+void SongWindow::FillSongKeys() {
+    const music::Spelling spelling{reading_,
+                                   static_cast<music::Accidentals>(spelling_->currentData().toInt())};
+    QStringList names;
+    QList<int> keys;
+    for (const bool minor : {false, true}) {
+        for (int step = 0; step < music::PitchClassCount; ++step) {
+            const music::Key key{music::MovePitch(9, step), minor};
+            names << QString::fromStdString(music::KeyName(key, spelling));
+            keys << key.tonic + (minor ? music::PitchClassCount : 0);
+        }
+    }
+    bool same = songKeyChoice_->count() == names.size() + 1;
+    for (qsizetype i = 0; same && i < names.size(); ++i) {
+        same = songKeyChoice_->itemText(static_cast<int>(i + 1)) == names[i];
+    }
+    if (same) {
+        return; // as it is, at every turn of the shift
+    }
+    const QVariant chosen = songKeyChoice_->currentData();
+    const QScopedValueRollback updating(updating_, true);
+    songKeyChoice_->clear();
+    songKeyChoice_->addItem(QStringLiteral("определить"));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        songKeyChoice_->addItem(names[i], keys[i]);
+    }
+    songKeyChoice_->setCurrentIndex(chosen.isValid() ? songKeyChoice_->findData(chosen) : 0);
 }
 
 void SongWindow::BuildResult() {
@@ -300,6 +339,8 @@ void SongWindow::BuildLayout() {
     choosers->addWidget(notation_, 0, 4);
     choosers->addWidget(spellingLabel_, 1, 3);
     choosers->addWidget(spelling_, 1, 4);
+    choosers->addWidget(songKeyLabel_, 2, 3);
+    choosers->addWidget(songKeyChoice_, 2, 4, Qt::AlignLeft);
     choosers->setColumnStretch(5, 1);
 
     auto* sourceHeader = new QHBoxLayout;
@@ -347,9 +388,9 @@ void SongWindow::BuildLayout() {
 }
 
 void SongWindow::SetTabOrder() {
-    QWidget* const order[] = {source_,     openButton_, pasteButton_, shiftMode_, shift_,      keyMode_,
-                              targetKey_,  capoMode_,   capo_,        notation_,  spelling_,   result_,
-                              copyButton_, saveButton_, printButton_, pdfButton_, closeButton_};
+    QWidget* const order[] = {source_,    openButton_, pasteButton_, shiftMode_,   shift_,     keyMode_,
+                              targetKey_, capoMode_,   capo_,        notation_,    spelling_,  songKeyChoice_,
+                              result_,    copyButton_, saveButton_,  printButton_, pdfButton_, closeButton_};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -372,6 +413,7 @@ void SongWindow::ConnectHandlers() {
     Application::ConnectGuarded(capo_, &QSpinBox::valueChanged, this, [this] { Choose(Mode::Capo); });
     Application::ConnectGuarded(notation_, &QComboBox::currentIndexChanged, this, &SongWindow::Update);
     Application::ConnectGuarded(spelling_, &QComboBox::currentIndexChanged, this, &SongWindow::Update);
+    Application::ConnectGuarded(songKeyChoice_, &QComboBox::currentIndexChanged, this, &SongWindow::Update);
 
     Application::ConnectGuarded(openButton_, &QPushButton::clicked, this, &SongWindow::OpenFile);
     Application::ConnectGuarded(pasteButton_, &QPushButton::clicked, this, &SongWindow::PasteText);
@@ -407,14 +449,21 @@ void SongWindow::Update() {
     // Cleared however this ends, a throw included, so that the window keeps updating.
     const QScopedValueRollback updating(updating_, true);
     const std::string text = source_->toPlainText().toStdString();
-    const music::Spelling spelling = ChosenSpelling(notation_, spelling_);
-    const music::Notation notation = spelling.notation;
+    ReadSong(text);
+    const music::Notation notation = reading_;
+    const music::Spelling spelling{notation,
+                                   static_cast<music::Accidentals>(spelling_->currentData().toInt())};
 
     const music::Sheet given = music::TransposeSheet(text, music::SheetOptions{.reading = notation});
     // Another song starts where it is: the target key is its own until chosen.
-    const bool newKey = given.key != songKey_;
-    songKey_ = given.key;
+    std::optional<music::Key> key = given.key;
+    if (const QVariant chosen = songKeyChoice_->currentData(); chosen.isValid()) {
+        key = music::Key{chosen.toInt() % music::PitchClassCount, chosen.toInt() >= music::PitchClassCount};
+    }
+    const bool newKey = key != songKey_;
+    songKey_ = key;
     FillKeys(newKey);
+    FillSongKeys();
 
     music::SheetOptions options{notation, 0, spelling, songKey_, {}};
     switch (static_cast<Mode>(modes_->checkedId())) {
@@ -442,13 +491,31 @@ void SongWindow::Update() {
     }
 }
 
+void SongWindow::ReadSong(const std::string& text) {
+    const int chosen = notation_->currentData().toInt();
+    if (chosen >= 0) {
+        reading_ = static_cast<music::Notation>(chosen);
+        found_.reset();
+        return;
+    }
+    // Found again only when the text changes, not at every turn of the shift.
+    if (!found_ || text != readText_) {
+        music::NotationGuess guess;
+        guess.Text(text);
+        found_ = guess.Choice();
+        readText_ = text;
+    }
+    reading_ = found_->notation;
+}
+
 // The twelve keys in the song's mode, named as the result will name them.
 void SongWindow::FillKeys(bool songKeyFirst) {
     const QVariant chosen = songKeyFirst || !targetKey_->currentData().isValid()
                                 ? QVariant(songKey_ ? songKey_->tonic : music::PitchOfA)
                                 : targetKey_->currentData();
     const bool minor = songKey_ && songKey_->minor;
-    const music::Spelling spelling = ChosenSpelling(notation_, spelling_);
+    const music::Spelling spelling{reading_,
+                                   static_cast<music::Accidentals>(spelling_->currentData().toInt())};
     const QScopedValueRollback updating(updating_, true);
     targetKey_->clear();
     for (int step = 0; step < music::PitchClassCount; ++step) {
@@ -477,10 +544,17 @@ QString SongWindow::Describe() const {
     if (sheet_.text.empty()) {
         return QStringLiteral("Вставьте текст песни или откройте файл.");
     }
-    const music::Spelling spelling = ChosenSpelling(notation_, spelling_);
+    const music::Spelling spelling{reading_,
+                                   static_cast<music::Accidentals>(spelling_->currentData().toInt())};
     QStringList parts;
     if (!sheet_.title.empty()) {
         parts << QStringLiteral("«%1».").arg(QString::fromStdString(sheet_.title));
+    }
+    // Told when a B decided it, as ladovik-cli tells it.
+    if (found_ && music::NotationWasGuessed(*found_)) {
+        QString reading = QString::fromStdString(music::DescribeNotation(*found_));
+        reading[0] = reading[0].toUpper();
+        parts << reading + u'.';
     }
     if (songKey_) {
         const music::Key moved{music::MovePitch(songKey_->tonic, semitones_), songKey_->minor};
@@ -571,7 +645,7 @@ void SongWindow::SaveResult() {
     if (path.isEmpty()) {
         return;
     }
-    const music::Notation notation = ChosenSpelling(notation_, spelling_).notation;
+    const music::Notation notation = reading_;
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool asChordPro = filter == chordPro || suffix == u"cho" || suffix == u"chopro";
     QByteArray bytes =
@@ -587,8 +661,7 @@ void SongWindow::SaveResult() {
 ladovik::song_page::Content SongWindow::PrintedPage() const {
     ladovik::song_page::Content page{
         sheet_,
-        {static_cast<music::Notation>(notation_->currentData().toInt()),
-         static_cast<music::Accidentals>(spelling_->currentData().toInt())},
+        {reading_, static_cast<music::Accidentals>(spelling_->currentData().toInt())},
         std::nullopt,
         semitones_,
         modes_->checkedId() == static_cast<int>(Mode::Capo) ? capo_->value() : sheet_.capo.value_or(0)};

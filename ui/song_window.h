@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "notation_guess.h"
 #include "sheet.h"
 #include "song_page.h"
 
@@ -61,6 +62,9 @@ private:
     void Update();
     void Render();
     void FillKeys(bool songKeyFirst);
+    // The song's notation and key: as chosen, or found from the text.
+    void ReadSong(const std::string& text);
+    void FillSongKeys();
     QString Describe() const;
     // The result for paper, and the name it goes by there.
     ladovik::song_page::Content PrintedPage() const;
@@ -85,6 +89,8 @@ private:
     QComboBox* notation_ = nullptr;
     QLabel* spellingLabel_ = nullptr;
     QComboBox* spelling_ = nullptr;
+    QLabel* songKeyLabel_ = nullptr;
+    QComboBox* songKeyChoice_ = nullptr; // the song's key: found, or one of the 24
 
     QLabel* resultLabel_ = nullptr;
     QTextEdit* result_ = nullptr;
@@ -95,8 +101,11 @@ private:
     QPushButton* pdfButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 
-    ladovik::music::Sheet sheet_;                // the result
-    std::optional<ladovik::music::Key> songKey_; // of the text as given
+    ladovik::music::Sheet sheet_;                                         // the result
+    std::optional<ladovik::music::Key> songKey_;                          // of the text as given
+    ladovik::music::Notation reading_ = ladovik::music::Notation::German; // as chosen or found
+    std::string readText_;                                                // the text `found_` is of
+    std::optional<ladovik::music::NotationChoice> found_;                 // when it was found
     int semitones_ = 0;
     QString resultText_;
     bool crlf_ = false; // the opened file's line endings, for the save

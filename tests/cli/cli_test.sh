@@ -465,9 +465,30 @@ song() {
   expect to-stdin-file 0 "$chordpro_up1" '' -- bash -c '"$@" <"$0"' "$sheets/chordpro.cho" "$cli" "${to_bbm[@]}"
   expect to-pipe 0 "$chordpro_up1" '' -- bash -c 'cat "$0" | "$@"' "$sheets/chordpro.cho" "$cli" "${to_bbm[@]}"
   expect to-key-from-chords 0 'D   G  A' '' -- bash -c "echo 'C   F  G' | '$cli' --song --to D"
-  expect to-keeps-the-mode 0 'Dm  Gm' '' -- bash -c "echo 'Am  Dm' | '$cli' --song --to D"
+  expect to-keeps-the-mode 0 'Dm  Gm  A7  Dm' '' -- bash -c "echo 'Am  Dm  E7  Am' | '$cli' --song --to D"
   expect spell-flat 0 'Db  Gb/B' '' -- bash -c "echo 'C   F/A' | '$cli' --song --shift 1 --spell flat"
   expect notation-english 0 'C   B' '' -- bash -c "echo 'B   A#' | '$cli' --song --shift 1 --notation english"
+  # Without --notation the sheet says it: an H is German, a plain B goes the way that fits a key, and is told.
+  local english_note='ladovik-cli: запись аккордов английская (B — си): так аккорды лучше ложатся в одну тональность.'
+  expect notation-found-english 0 'C#m | D | G#m' "$english_note" -- bash -c "echo 'Bm | C | F#m' | '$cli' --song --shift 2"
+  expect notation-found-file 0 'C#m | D | G#m' "$english_note" \
+    -- bash -c "echo 'Bm | C | F#m' >'$work/b.txt' && '$cli' --song --shift 2 '$work/b.txt'"
+  expect notation-found-german 0 'C   C#m H7' '' -- bash -c "echo 'B   Hm  A7' | '$cli' --song --shift 2"
+  expect notation-found-flat-b 0 'G   C   D7' 'ladovik-cli: запись аккордов английская: си-бемоль написан как Bb.' \
+    -- bash -c "echo 'F   Bb  C7' | '$cli' --song --shift 2"
+  expect notation-auto-given 0 'C#m | D | G#m' "$english_note" \
+    -- bash -c "echo 'Bm | C | F#m' | '$cli' --song --shift 2 --notation english --notation auto"
+  expect to-in-the-notation-found 0 'Cm  Fm  G7  Cm' "$english_note" \
+    -- bash -c "echo 'Bm  Em  F#7 Bm' | '$cli' --song --to C"
+  # --from names the song's key instead of the guess.
+  expect from-overrides-the-guess 0 'Hm  Em  F#7' '' -- bash -c "echo 'Am  Dm  E7' | '$cli' --song --from C --to D"
+  expect from-spells 0 'Eb  Ab' '' -- bash -c "echo 'D#  G#' | '$cli' --song --from Eb --spell auto --notation german"
+  expect from-bad 2 '' "ladovik-cli: нет тональности «X»; после --from нужна тональность, например Am или C#.
+$help_hint" -- "$cli" --song --from X
+  expect from-missing 2 '' "ladovik-cli: после --from нужна тональность песни, например Am или C#.
+$help_hint" -- "$cli" --song --from
+  expect from-without-song 2 '' "ladovik-cli: ключ --from работает только вместе с --song.
+$help_hint" -- "$cli" --from C Am
   expect temp-folder-missing 4 '' "ladovik-cli: ошибка записи во временный файл в папке «$work/none»: No such file or directory." \
     -- bash -c "echo Am | TMPDIR='$work/none' '$cli' --song --to C"
   expect no-chords 0 'Ла-ла-ла' '' -- bash -c "echo 'Ла-ла-ла' | '$cli' --song --shift 3"
@@ -518,7 +539,7 @@ ladovik-cli: строка 3: {start_of_tab} без {end_of_tab}, строки п
       awk '{ n = NR; if (NR == 2) len = length(\$0) } END { print n, len, \$0 }'"
   if [[ -z ${LADOVIK_SANITIZED:-} ]]; then
     expect endless-line 2 300000000 'ladovik-cli: строка 1: длиннее 65536 байт, оставлена как есть.' \
-      -- bash -c "set -o pipefail; head -c 300000000 /dev/zero | { ulimit -v 100000; exec '$cli' --song; } | wc -c"
+      -- bash -c "set -o pipefail; head -c 300000000 /dev/zero | { ulimit -v 100000; exec '$cli' --song --notation german; } | wc -c"
   fi
 
   local missing_shift='ladovik-cli: после --shift нужно целое число полутонов от -11 до 11.'
@@ -533,7 +554,7 @@ $help_hint" -- "$cli" --song --shift
 $help_hint" -- "$cli" --song --to Hm7
   expect to-missing 2 '' "ladovik-cli: после --to нужна тональность, например Am или C#.
 $help_hint" -- "$cli" --song --to
-  expect notation-bad 2 '' "ladovik-cli: неизвестная запись «latin»: нужно german (H и B, как в программе) или english (B и Bb).
+  expect notation-bad 2 '' "ladovik-cli: неизвестная запись «latin»: нужно auto (по аккордам песни), german (H и B, как в программе) или english (B и Bb).
 $help_hint" -- "$cli" --song --notation latin
   expect spell-bad 2 '' "ladovik-cli: неизвестное написание «both»: нужно sharp (диезы), flat (бемоли) или auto (как в тональности).
 $help_hint" -- "$cli" --song --spell both
@@ -558,7 +579,8 @@ $help_hint" -- "$cli" --song a b
   expect stdin-folder 4 '' 'ladovik-cli: ошибка чтения стандартного ввода: Is a directory.' -- bash -c "exec '$cli' --song <."
   expect full-disk 4 '' 'ladovik-cli: ошибка записи в стандартный вывод: No space left on device.' \
     -- bash -c "exec '$cli' --song '$sheets/russian.txt' >/dev/full"
-  expect reader-gone 141 "" "" -- without_reader bash -c "yes Am | exec '$cli' --song"
+  # A notation given needs no first reading, so an endless input streams.
+  expect reader-gone 141 "" "" -- without_reader bash -c "yes Am | exec '$cli' --song --notation german"
 }
 
 completion() {
@@ -580,7 +602,7 @@ completion() {
   expect bash-options 0 "$options" '' -- bash_complete -
   expect bash-long-options 0 '--save' '' -- bash_complete --sa
   expect bash-options-with-s 0 '--save --shift --song --spell' '' -- bash_complete --s
-  expect bash-notations 0 'english german' '' -- bash_complete --song --notation ''
+  expect bash-notations 0 'auto english german' '' -- bash_complete --song --notation ''
   expect bash-spellings 0 'auto flat sharp' '' -- bash_complete --song --spell ''
   mkdir -p "$work/files" && touch "$work/files/song.cho"
   in_files() { (cd "$work/files" && bash_complete "$@"); }
@@ -611,7 +633,7 @@ completion() {
   }
   expect zsh-options 0 "${options/-- /}" '' -- zsh_complete --
   expect zsh-long-options 0 '--save' '' -- zsh_complete --sa
-  expect zsh-notations 0 'english german' '' -- zsh_complete '--song --notation '
+  expect zsh-notations 0 'auto english german' '' -- zsh_complete '--song --notation '
   expect zsh-notes 0 "$notes" '' -- zsh_complete '--key '
   expect zsh-notes-after-equals 0 'G G#' '' -- zsh_complete --key=G
   expect zsh-save-not-with-each-line 0 '--capo --fix --help --key --version' '' -- zsh_complete '--save --'

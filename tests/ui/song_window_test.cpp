@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(Result(), SheetText("russian.up2.txt"));
         QCOMPARE(Find<QLabel>("Info")->text(), QStringLiteral("Тональность: Am → Hm, сдвиг +2."));
 
-        Find<QComboBox>("Notation")->setCurrentIndex(1); // English
+        Find<QComboBox>("Notation")->setCurrentIndex(2); // English
         Find<QComboBox>("Spelling")->setCurrentIndex(1); // flats
         shift->setValue(1);
         QVERIFY(Result().startsWith(QStringLiteral("Куплет 1:\nBbm           Ebm\n")));
@@ -244,6 +244,34 @@ private slots:
         QVERIFY(Find<QRadioButton>("CapoMode")->isChecked());
         QVERIFY(Result().contains(QStringLiteral("{key: Gm}\n{capo: 4}\n")));
         QVERIFY(Find<QLabel>("Info")->text().endsWith(QStringLiteral("сдвиг -2. Каподастр на 4 ладу.")));
+    }
+
+    void notationAndKeyFoundOrChosen() {
+        // A plain B and no H: read both ways, the one that fits a key taken, and told.
+        Paste(QStringLiteral("Bm   G   D   A\nЛа-ла\nBm   G   A   Bm\n"));
+        QCOMPARE(Find<QLabel>("Info")->text(),
+                 QStringLiteral("Запись аккордов английская (B — си): так аккорды лучше ложатся в одну "
+                                "тональность. Тональность: Bm → Bm, сдвиг 0."));
+        Find<QSpinBox>("Shift")->setValue(2);
+        QVERIFY(Result().startsWith(QStringLiteral("C#m  A   E   B\n")));
+        auto* songKey = Find<QComboBox>("SongKey");
+        QCOMPARE(songKey->currentText(), QStringLiteral("определить"));
+        QCOMPARE(songKey->itemText(3), QStringLiteral("B")); // named as the sheet names them
+        QCOMPARE(Find<QLabel>("SongKeyLabel")->buddy(), songKey);
+        QCOMPARE(songKey->accessibleName(), QStringLiteral("Тональность песни"));
+
+        // The key chosen overrides the guess: from D major to F is +3.
+        songKey->setCurrentIndex(songKey->findText(QStringLiteral("D")));
+        auto* target = Find<QComboBox>("TargetKey");
+        target->setCurrentIndex(target->findText(QStringLiteral("F")));
+        QVERIFY(Result().startsWith(QStringLiteral("Dm   A#  F   C\n")));
+        QVERIFY(Find<QLabel>("Info")->text().endsWith(QStringLiteral("Тональность: D → F, сдвиг +3.")));
+
+        // A notation chosen is taken as it is: in German this B is B flat, and nothing is told.
+        songKey->setCurrentIndex(0);
+        Find<QComboBox>("Notation")->setCurrentIndex(1);
+        QVERIFY(!Find<QLabel>("Info")->text().startsWith(QStringLiteral("Запись")));
+        QCOMPARE(songKey->itemText(3), QStringLiteral("H"));
     }
 
     void unknownChordsAreNamed() {
@@ -448,10 +476,10 @@ private slots:
             QVERIFY2(!Find<QWidget>(name)->accessibleName().isEmpty(), name);
         }
         // Tab goes through every control once, in reading order.
-        const QStringList order = {"Source",    "OpenButton", "PasteButton", "ShiftMode",  "Shift",
-                                   "KeyMode",   "TargetKey",  "CapoMode",    "Capo",       "Notation",
-                                   "Spelling",  "Result",     "CopyButton",  "SaveButton", "PrintButton",
-                                   "PdfButton", "CloseButton"};
+        const QStringList order = {"Source",      "OpenButton", "PasteButton", "ShiftMode",  "Shift",
+                                   "KeyMode",     "TargetKey",  "CapoMode",    "Capo",       "Notation",
+                                   "Spelling",    "SongKey",    "Result",      "CopyButton", "SaveButton",
+                                   "PrintButton", "PdfButton",  "CloseButton"};
         QWidget* widget = Find<QWidget>("Source");
         for (qsizetype i = 1; i < order.size(); ++i) {
             widget = widget->nextInFocusChain();
