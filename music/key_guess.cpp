@@ -88,15 +88,19 @@ void KeyGuess::Add(const ChordSymbol& chord) {
         }
     }
     const Triad triad{chord.root, chord.quality, IsDominant(chord)};
+    dominants_[Index(chord.root)] += triad.dominant ? 1 : 0;
     if (last_ && triad.quality != Quality::Other) {
         const Triad& before = *last_;
         const Key resolved{triad.root, triad.quality == Quality::Minor};
         int weight = 0;
         if (before.quality == Quality::Major && before.root == MovePitch(triad.root, Fifth)) {
             weight = before.dominant ? DominantSeventhCadence : DominantCadence;
+            resolvedDominants_[Index(before.root)] += before.dominant ? 1 : 0;
         } else if (before.root == MovePitch(triad.root, Fourth) && before.quality != Quality::Other &&
-                   !(before.quality == Quality::Major && resolved.minor)) {
-            weight = PlagalCadence; // IV–I, iv–i, and iv–I borrowed from the minor
+                   !(before.quality == Quality::Major && resolved.minor) && !triad.dominant) {
+            // IV–I, iv–i, and iv–I borrowed from the minor; a seventh chord
+            // reached so (Am–E7) is a dominant on its way, not a tonic.
+            weight = PlagalCadence;
         }
         cadences_[Index(resolved)] += weight;
         cadenceTotal_ += weight;
@@ -132,12 +136,23 @@ double KeyGuess::Score(Key key) const {
         return triad.quality == tonicQuality ? 1.0 : triad.quality == Quality::Other ? 0.5 : 0.0;
     };
     const double chords = chords_;
-    const int cadences = cadences_[Index(key)];
+    // Dominant sevenths that went elsewhere, or ended the song, point to their
+    // tonic all the same where the song plays that tonic chord.
+    int unresolved = 0;
+    for (int root = 0; root < PitchClassCount; ++root) {
+        unresolved += dominants_[Index(root)] - resolvedDominants_[Index(root)];
+    }
+    const int dominant = MovePitch(key.tonic, Fifth);
+    const int pointing = counts_[Index(key.tonic)][Index(tonicQuality)] != 0
+                             ? dominants_[Index(dominant)] - resolvedDominants_[Index(dominant)]
+                             : 0;
+    const int cadences = cadences_[Index(key)] + DominantCadence * pointing;
+    const int cadenceTotal = cadenceTotal_ + DominantCadence * unresolved;
     double score = NotesWeight * NotesInScale(key) +
                    ReturnsWeight * counts_[Index(key.tonic)][Index(tonicQuality)] / chords +
                    FirstWeight * tonicness(*first_) + LastWeight * tonicness(*last_);
-    if (cadenceTotal_ != 0) {
-        score += CadencesWeight * cadences / cadenceTotal_;
+    if (cadenceTotal != 0) {
+        score += CadencesWeight * cadences / cadenceTotal;
     }
     if (key.minor && cadences == 0) {
         score -= MinorWithoutCadence;

@@ -18,7 +18,9 @@ namespace ladovik::music {
 // outside the scale (the minor's raised seventh, a secondary dominant's third,
 // a borrowed chord) count alike for every key that lacks them, so a major key
 // and its relative minor are told apart by the tonic alone, and the minor is
-// taken over its relative major only when its own cadences or ends say so.
+// taken over its relative major only when its own cadences or ends say so. A
+// dominant seventh that does not go straight to its tonic still points to it
+// when the song plays that tonic elsewhere ("Am E7" is A minor).
 // Keeps counts, not the chords.
 class KeyGuess {
 public:
@@ -48,6 +50,9 @@ private:
     // Cadences resolving to each key's tonic, weighted (major keys first, then minor).
     std::array<int, 2 * PitchClassCount> cadences_{};
     int cadenceTotal_ = 0;
+    // Dominant sevenths on each root, and how many of them went straight to their tonic.
+    std::array<int, PitchClassCount> dominants_{};
+    std::array<int, PitchClassCount> resolvedDominants_{};
     int chords_ = 0;
     std::optional<Triad> first_;
     std::optional<Triad> last_;

@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Minor.
         KeyCase{"NaturalMinor", "Am F C G Am", "Am"}, KeyCase{"HarmonicMinor", "Am Dm E7 Am", "Am"},
         KeyCase{"FlatMinor", "Dm Gm A7 Dm", "Dm"}, KeyCase{"MinorLoop", "Em C G D Em", "Em"},
-        KeyCase{"Andalusian", "Am G F E Am", "Am"},
+        KeyCase{"Andalusian", "Am G F E Am", "Am"}, KeyCase{"EndsOnTheDominantSeventh", "Am E7", "Am"},
+        KeyCase{"SharpMinorToItsDominant", "Em H7", "Em"},
         KeyCase{"ThroughTheRelativeMajor", "Am Dm G C E7 Am", "Am"},
         KeyCase{"DorianMajorFour", "Am D Am D Em Am", "Am"}, KeyCase{"OneMinorChord", "Hm", "Hm"},
         // Secondary dominants do not outweigh the ends, nor does the minor's dominant count against the

@@ -453,7 +453,8 @@ private slots:
         QFETCH(int, value);
         QFETCH(QStringList, expected);
         ModalCatcher boxes;
-        const auto window = SongWindowWith("{title: Тихо падает снег}\nAm      Dm\nТихо падает снег\n");
+        const auto window =
+            SongWindowWith("{title: Тихо падает снег}\n{key: Am}\nAm      Dm\nТихо падает снег\n");
         ladovik::ui_test::Find<QSpinBox>(window.get(), field)->setValue(value);
         const QString path = Path("heading-" + field + ".pdf");
         AnswerPdfDialog(window.get(), path);
