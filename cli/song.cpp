@@ -3,10 +3,12 @@
 
 #include "song.h"
 
+#include "diagram_command.h"
 #include "quote.h"
 #include "sheet_reader.h"
 
 #include "sheet.h"
+#include "sheet_words.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace ladovik::cli {
 
@@ -178,6 +181,27 @@ bool FindKey(SongInput& input, const Options& options, std::optional<music::Key>
     return input.Rewind();
 }
 
+// --capo: what the first line says.
+std::u32string CapoLine(int fret) {
+    if (fret == 0) {
+        return U"Без каподастра.\n";
+    }
+    return U"Каподастр на " + FromAscii(std::to_string(fret)) + U"-м ладу.\n";
+}
+
+// The chords of a line, each new one once, in the order they come.
+void CollectChords(const music::SheetLine& line, std::string_view body, std::vector<std::string>& chords) {
+    if (music::IsDirective(body)) {
+        return; // {key: Am} names the key, not a chord played
+    }
+    for (const music::ChordSpan& span : line.chords) {
+        std::string chord = line.text.substr(span.offset, span.length);
+        if (std::ranges::find(chords, chord) == chords.end()) {
+            chords.push_back(std::move(chord));
+        }
+    }
+}
+
 } // namespace
 
 void TransposeSong(const Options& options, Console& console, LocaleText& text) {
@@ -199,6 +223,12 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
             sheet.semitones = music::ShiftBetween(*key, options.to->tonic);
         }
     }
+    // With a capo the hand plays the chords that many semitones lower.
+    if (options.capo) {
+        sheet.semitones -= *options.capo->fret;
+        sheet.capo = options.capo->fret;
+        console.Print(CapoLine(*options.capo->fret));
+    }
     // The sheet library reads UTF-8; in another charset each line goes there and back.
     const bool utf8 = text.CharsetName() == "UTF-8";
     const auto inLocale = [&](const std::string& utf8Text) {
@@ -210,11 +240,14 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
     SheetReader reader(input.ReadFrom(), MaxLineBytes);
     std::string piece;
     bool inLongLine = false;
+    std::vector<std::string> chords; // for --chords
+    bool lineEnded = true;
     for (std::size_t number = 1; !console.OutputFailed();) {
         const SheetReader::Result result = reader.Next(piece);
         if (result == SheetReader::Result::End) {
-            return;
+            break;
         }
+        lineEnded = piece.ends_with('\n');
         if (result == SheetReader::Result::Error) {
             return input.ReadFailure(reader.ErrorNumber());
         }
@@ -242,6 +275,9 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
         const std::string utf8Line = utf8 ? piece : ToUtf8(*decoded);
         const auto [body, ending] = SplitEnding(utf8Line);
         const music::SheetLine line = transposer.Line(body);
+        if (options.chordChart) {
+            CollectChords(line, body, chords);
+        }
         for (const std::string& unknown : line.unknown) {
             console.Report(where + U"неизвестный аккорд " + QuoteArgument(inLocale(unknown), text) +
                            U", оставлен как есть.");
@@ -251,6 +287,10 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
         if (interactive) {
             console.Flush(); // typed line by line, answered line by line
         }
+    }
+    if (options.chordChart && !chords.empty() && !console.OutputFailed()) {
+        console.Print(lineEnded ? U"\n" : U"\n\n");
+        PrintChart(chords, options.spelling.notation, options, console, text);
     }
 }
 
