@@ -147,8 +147,9 @@ std::pair<std::string_view, std::string_view> SplitEnding(std::string_view line)
     return {line.substr(0, line.size() - ending), line.substr(line.size() - ending)};
 }
 
-// The song's own key, from a first reading; false when reading failed.
-bool FindKey(SongInput& input, const Options& options, std::optional<music::Key>& key, LocaleText& text) {
+// The song's own key and its {capo: …}, from a first reading; false when reading failed.
+bool FindKey(SongInput& input, const Options& options, std::optional<music::Key>& key,
+             std::optional<int>& capo, LocaleText& text) {
     music::SheetTransposer scan(music::SheetOptions{options.spelling.notation, 0, {}, {}, {}});
     const bool utf8 = text.CharsetName() == "UTF-8";
     SheetReader reader(input.Fd(), MaxLineBytes);
@@ -178,6 +179,7 @@ bool FindKey(SongInput& input, const Options& options, std::optional<music::Key>
         }
     }
     key = scan.SongKey();
+    capo = scan.Capo();
     return input.Rewind();
 }
 
@@ -186,7 +188,7 @@ std::u32string CapoLine(int fret) {
     if (fret == 0) {
         return U"Без каподастра.\n";
     }
-    return U"Каподастр на " + FromAscii(std::to_string(fret)) + U"-м ладу.\n";
+    return U"Каподастр на " + FromAscii(std::to_string(fret)) + U" ладу.\n";
 }
 
 // The chords of a line, each new one once, in the order they come.
@@ -213,9 +215,10 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
     sheet.reading = options.spelling.notation;
     sheet.spelling = options.spelling;
     sheet.semitones = options.shift;
-    if (options.to || options.spelling.accidentals == music::Accidentals::Auto) {
+    std::optional<int> sheetCapo;
+    if (options.to || options.capo || options.spelling.accidentals == music::Accidentals::Auto) {
         std::optional<music::Key> key;
-        if (!input.PrepareToReadTwice() || !FindKey(input, options, key, text)) {
+        if (!input.PrepareToReadTwice() || !FindKey(input, options, key, sheetCapo, text)) {
             return;
         }
         sheet.key = key;
@@ -223,9 +226,10 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
             sheet.semitones = music::ShiftBetween(*key, options.to->tonic);
         }
     }
-    // With a capo the hand plays the chords that many semitones lower.
+    // With a capo the hand plays the chords that many semitones lower; a sheet
+    // written for a capo of its own sounds that many higher than written.
     if (options.capo) {
-        sheet.semitones -= *options.capo->fret;
+        sheet.semitones += sheetCapo.value_or(0) - *options.capo->fret;
         sheet.capo = options.capo->fret;
         console.Print(CapoLine(*options.capo->fret));
     }

@@ -635,18 +635,23 @@ $help_hint" -- "$cli" ${usage#*|}
 A     F#m  D  E7
 Песня
 [A]Текст [E/G#]ещё [A]'
-  expect song-capo 0 "Каподастр на 3-м ладу.
+  expect song-capo 0 "Каподастр на 3 ладу.
 $played" '' -- "$cli" --song --capo 3 "$work/capo.cho"
-  expect song-capo-equals 0 "Каподастр на 3-м ладу.
+  expect song-capo-equals 0 "Каподастр на 3 ладу.
 $played" '' -- "$cli" --song --capo=3 "$work/capo.cho"
-  expect song-capo-after-file 0 "Каподастр на 3-м ладу.
+  expect song-capo-after-file 0 "Каподастр на 3 ладу.
 $played" '' -- "$cli" --song "$work/capo.cho" --capo 3
-  expect song-capo-and-shift 0 "Каподастр на 5-м ладу.
+  expect song-capo-and-shift 0 "Каподастр на 5 ладу.
 $played" '' -- bash -c "'$cli' --song --capo=5 --shift 2 <'$work/capo.cho'"
+  # A sheet written for a capo of its own sounds that much higher than written.
+  printf '{capo: 2}\nG D\n' >"$work/capo2.cho"
+  expect song-capo-over-the-sheets 0 'Каподастр на 4 ладу.
+{capo: 4}
+F C' '' -- "$cli" --song --capo 4 "$work/capo2.cho"
   expect song-capo-0 0 'Без каподастра.
 {key: C}' '' -- bash -c "'$cli' --song --capo 0 <'$work/capo.cho' | head -2"
   # The chart: each chord once, in the order they come, as played; {key: ...} is none of them.
-  expect song-chords 0 "Каподастр на 3-м ладу.
+  expect song-chords 0 "Каподастр на 3 ладу.
 $played
 
 A             F#m             D             E7            E/G#
