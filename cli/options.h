@@ -6,10 +6,12 @@
 #include "locale_text.h"
 
 #include "chord_symbol.h"
+#include "instrument.h"
 
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace ladovik::cli {
 
@@ -43,6 +45,17 @@ struct Options {
     // false, again in the notation found (Bm is B minor in an English sheet).
     std::optional<std::string> toText;
     std::optional<std::string> fromText;
+
+    // --diagram and --frets: the shapes of `chordWords`, drawn or in tab form;
+    // --all every ranked shape, not the best alone.
+    enum class Shapes { None, Diagram, Frets };
+    Shapes shapes = Shapes::None;
+    bool allShapes = false;
+    std::vector<std::string> chordWords; // one chord each, as given, in the locale's charset
+    // --instrument: what shapes (and sounds) are for; the guitar when not given.
+    std::optional<music::InstrumentKind> instrument;
+    bool leftHanded = false; // --left: diagrams mirrored
+    bool chordChart = false; // --song --chords: the song's chords drawn after it
 };
 
 // The options through getopt_long, as GNU tools take them (abbreviations,

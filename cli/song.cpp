@@ -3,6 +3,7 @@
 
 #include "song.h"
 
+#include "diagram_command.h"
 #include "quote.h"
 #include "sheet_reader.h"
 #include "song_charset.h"
@@ -10,16 +11,19 @@
 #include "notation_guess.h"
 #include "sheet.h"
 #include "sheet_lines.h"
+#include "sheet_words.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace ladovik::cli {
 
@@ -300,6 +304,27 @@ template <typename Use> bool ReadAll(SongInput& input, SongLines& lines, Use& us
     return !lines.Empty() || !input.RefusedAsEmpty();
 }
 
+// --capo: what the first line says.
+std::u32string CapoLine(int fret) {
+    if (fret == 0) {
+        return U"Без каподастра.\n";
+    }
+    return U"Каподастр на " + FromAscii(std::to_string(fret)) + U" ладу.\n";
+}
+
+// The chords of a line, each new one once, in the order they come.
+void CollectChords(const music::SheetLine& line, std::string_view body, std::vector<std::string>& chords) {
+    if (music::IsDirective(body)) {
+        return; // {key: Am} names the key, not a chord played
+    }
+    for (const music::ChordSpan& span : line.chords) {
+        std::string chord = line.text.substr(span.offset, span.length);
+        if (std::ranges::find(chords, chord) == chords.end()) {
+            chords.push_back(std::move(chord));
+        }
+    }
+}
+
 } // namespace
 
 void TransposeSong(const Options& options, Console& console, LocaleText& text) {
@@ -315,10 +340,13 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
     const bool findNotation = !options.notationGiven && isatty(input.Fd()) != 1;
     const bool findKey =
         (options.to || options.spelling.accidentals == music::Accidentals::Auto) && !options.from;
+    // --capo counts the sheet's own {capo: …}, which only a first reading finds.
+    const bool findCapo = options.capo.has_value();
+    std::optional<int> sheetCapo;
     std::optional<music::Key> key = options.from;
     std::optional<music::Key> to = options.to;
     bool empty = false;
-    if (findNotation || findKey) {
+    if (findNotation || findKey || findCapo) {
         // The song's own notation and key, from a first reading.
         if (!input.PrepareToReadTwice()) {
             return;
@@ -342,6 +370,7 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
             return;
         }
         empty = lines.Empty();
+        sheetCapo = scan.Capo();
         const music::NotationChoice choice = scan.Choice();
         if (music::NotationWasGuessed(choice)) {
             console.Report(FromUtf8(music::DescribeNotation(choice)) + U".");
@@ -367,6 +396,13 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
         console.Report(
             U"аккордов в тексте не найдено: тональность песни не узнать, текст оставлен как есть.");
     }
+    // With a capo the hand plays the chords that many semitones lower; a sheet
+    // written for a capo of its own sounds that many higher than written.
+    if (options.capo) {
+        sheet.semitones += sheetCapo.value_or(0) - *options.capo->fret;
+        sheet.capo = options.capo->fret;
+        console.Print(CapoLine(*options.capo->fret));
+    }
 
     const bool interactive = isatty(input.ReadFrom()) == 1;
     music::SheetTransposer transposer(sheet);
@@ -377,6 +413,9 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
         SongLines& lines;
         music::SheetTransposer& transposer;
         bool interactive;
+        bool chordChart;
+        std::vector<std::string> chords{}; // for --chords
+        bool lineEnded = true;
         bool started = false;
         bool Keep(std::string_view) { return true; }
         bool operator()(SongLines::Kind kind, std::size_t number, std::string_view bytes,
@@ -414,6 +453,10 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
                 console.Report(U"текст в кодировке Windows-1251, так и записан.");
             }
             const music::SheetLine result = transposer.Line(line);
+            lineEnded = !ending.empty();
+            if (chordChart) {
+                CollectChords(result, line, chords);
+            }
             for (const std::string& unknown : result.unknown) {
                 console.Report(where + U"неизвестный аккорд " +
                                QuoteArgument(charset.FromSheet(unknown), text) + U", оставлен как есть.");
@@ -430,9 +473,13 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
             return true;
         }
         bool noted1251 = false;
-    } use{console, text, lines, transposer, interactive};
+    } use{console, text, lines, transposer, interactive, options.chordChart};
     if (!ReadAll(input, lines, use)) {
         return;
+    }
+    if (options.chordChart && !use.chords.empty() && !console.OutputFailed()) {
+        console.Print(use.lineEnded ? U"\n" : U"\n\n");
+        PrintChart(use.chords, sheet.reading, options, console, text);
     }
     if (const auto tab = transposer.OpenTab()) {
         console.Raise(ChordError);

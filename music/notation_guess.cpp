@@ -93,6 +93,10 @@ std::optional<Key> NotationGuess::SongKey() const {
     return (Choice().notation == Notation::German ? german_ : english_).sheet.SongKey();
 }
 
+std::optional<int> NotationGuess::Capo() const {
+    return german_.sheet.Capo(); // a directive, read alike in either notation
+}
+
 std::string DescribeNotation(NotationChoice choice) {
     const bool german = choice.notation == Notation::German;
     switch (choice.reason) {

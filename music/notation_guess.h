@@ -47,6 +47,8 @@ public:
     NotationChoice Choice() const;
     // The key of the sheet as read in the notation chosen: {key: …}, or guessed from its chords.
     std::optional<Key> SongKey() const;
+    // The sheet's {capo: …}, as it had it.
+    std::optional<int> Capo() const;
 
 private:
     struct Reading {
