@@ -3,6 +3,8 @@
 
 #include "capo_advice.h"
 
+#include "voicing.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <tuple>
@@ -45,6 +47,23 @@ auto Hardness(const CapoChoice& choice) {
 }
 
 } // namespace
+
+ShapeEffort EffortOn(const ChordSymbol& chord, const Instrument& instrument) {
+    const auto voicing = BestVoicing(chord, instrument);
+    if (!voicing) {
+        return {.playable = false};
+    }
+    int lowest = instrument.fretCount;
+    int highest = 0;
+    for (const int fret : voicing->frets) {
+        if (fret > OpenFret) {
+            lowest = std::min(lowest, fret);
+            highest = std::max(highest, fret);
+        }
+    }
+    // First-position shapes (C, G) reach over three frets; a fourth is a stretch.
+    return {.barre = voicing->barre.has_value(), .stretch = highest - lowest >= 3};
+}
 
 CapoAdvice AdviseCapo(const std::vector<ChordSymbol>& sounding, const EffortOf& effort) {
     CapoAdvice advice;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chord_symbol.h"
+#include "instrument.h"
 
 #include <array>
 #include <functional>
@@ -23,6 +24,10 @@ struct ShapeEffort {
 
 // The effort of a chord's easiest shape on the chosen instrument.
 using EffortOf = std::function<ShapeEffort(const ChordSymbol&)>;
+
+// What is hard on `instrument` about the chord's best shape: a barre, a
+// reach over more than three frets, or no shape at all.
+ShapeEffort EffortOn(const ChordSymbol& chord, const Instrument& instrument);
 
 // Frets 0 (no capo) to 11; fret 12 would give the shapes of fret 0 again.
 inline constexpr int CapoFrets = 12;

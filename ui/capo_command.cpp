@@ -14,6 +14,18 @@
 
 namespace {
 
+// Made on first use, so the program starts as fast as before; placed once, so a
+// window the user has moved comes back where it was left.
+CapoWindow* CapoWindowOf(QWidget* owner) {
+    if (auto* window = owner->findChild<CapoWindow*>("CapoWindow", Qt::FindDirectChildrenOnly)) {
+        return window;
+    }
+    auto* window = new CapoWindow(owner);
+    window->resize(window->WholeSize());
+    ladovik::window_style::PlaceBeside(window, owner->window());
+    return window;
+}
+
 // The progression of the last successful run, read when it ends: a refused
 // line afterwards leaves the state's entries, not its rows, changed.
 class CapoCommand : public QObject {
@@ -39,10 +51,9 @@ private:
         }
     }
 
-    // Made on first use, so the program starts as fast as before.
     void Open() {
         if (!window_) {
-            window_ = new CapoWindow(&form_);
+            window_ = CapoWindowOf(&form_);
             window_->ShowProgression(sounding_);
         }
         ladovik::window_style::BringUp(window_);
@@ -58,4 +69,12 @@ private:
 
 void ladovik::AddCapoCommand(TForm1& form) {
     new CapoCommand(form);
+}
+
+CapoWindow* ladovik::OpenCapoWindow(QWidget* owner, const std::vector<ladovik::music::ChordSymbol>& chords,
+                                    ladovik::music::Spelling spelling) {
+    CapoWindow* window = CapoWindowOf(owner);
+    window->ShowChords(chords, spelling);
+    ladovik::window_style::BringUp(window);
+    return window;
 }
