@@ -34,7 +34,8 @@ void Count(CapoChoice& choice, const EffortOf& effort) {
         efforts.push_back(effort(chord));
     }
     for (const ChordSymbol& chord : choice.shapes) {
-        const auto at = static_cast<std::size_t>(std::find(distinct.begin(), distinct.end(), chord) - distinct.begin());
+        const auto at =
+            static_cast<std::size_t>(std::find(distinct.begin(), distinct.end(), chord) - distinct.begin());
         const ShapeEffort& shape = efforts[at];
         choice.unplayable += shape.playable ? 0 : 1;
         choice.barres += shape.playable && shape.barre ? 1 : 0;

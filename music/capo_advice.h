@@ -18,8 +18,8 @@ namespace ladovik::music {
 // How hard a chord's easiest shape is to hold.
 struct ShapeEffort {
     bool barre = false;
-    bool stretch = false;    // the hand spans more frets than it does in first position
-    bool playable = true;    // the instrument has a shape for it at all
+    bool stretch = false; // the hand spans more frets than it does in first position
+    bool playable = true; // the instrument has a shape for it at all
 };
 
 // The effort of a chord's easiest shape on the chosen instrument.

@@ -90,9 +90,10 @@ QString FretHeading(const Content& content, const CapoChoice& choice) {
 
 QString KeyNote(const Content& content) {
     const ladovik::music::Instrument& instrument = *content.instrument;
-    const auto choice = ladovik::music::FewestHardKeys(Sounding(content), [&instrument](const ChordSymbol& chord) {
-        return ladovik::music::EffortOn(chord, instrument);
-    });
+    const auto choice =
+        ladovik::music::FewestHardKeys(Sounding(content), [&instrument](const ChordSymbol& chord) {
+            return ladovik::music::EffortOn(chord, instrument);
+        });
     if (!content.chords.empty()) {
         return QStringLiteral("Если можно петь в другой тональности: меньше всего баррэ (%1), когда первый "
                               "аккорд на %2.")
@@ -150,8 +151,7 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
     QFont boldCell = cellFont;
     boldCell.setBold(true);
     // The mark is set in bold, as its row is.
-    const double markWidth =
-        QFontMetricsF(boldCell, painter.device()).horizontalAdvance(HigherMark() + "  ");
+    const double markWidth = QFontMetricsF(boldCell, painter.device()).horizontalAdvance(HigherMark() + "  ");
     const double shapesWidth = page.width() - fretWidth - barreWidth - markWidth;
     QStringList shapes;
     for (const CapoChoice& choice : table) {
@@ -175,8 +175,8 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
     for (const CapoChoice& choice : table) {
         QFont font = cellFont;
         font.setBold(choice.easiest);
-        row(font, {QString::number(choice.fret), QString::number(choice.barres + choice.stretches), Mark(choice),
-                   Chords(content, choice.shapes)});
+        row(font, {QString::number(choice.fret), QString::number(choice.barres + choice.stretches),
+                   Mark(choice), Chords(content, choice.shapes)});
     }
     y += rowHeight * 0.5;
     const QFont noteFont = ladovik::page_text::PageFont(11);
@@ -202,7 +202,8 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
         const double top = y + cellHeight * static_cast<double>(i / DiagramColumns);
         ladovik::chord_diagram::Paint(
             painter, QRectF(x + (cellWidth - width) / 2, top, width * 0.92, width * 1.375 * 0.92),
-            ladovik::chord_diagram::Of(Name(content, chords[i]), chords[i], *content.instrument, content.leftHanded),
+            ladovik::chord_diagram::Of(Name(content, chords[i]), chords[i], *content.instrument,
+                                       content.leftHanded),
             Qt::black, Qt::white);
     }
     painter.restore();

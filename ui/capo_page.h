@@ -21,12 +21,13 @@ namespace ladovik::capo_page {
 
 struct Content {
     Content() = default;
-    Content(ladovik::music::Progression progression, int chosen) : sounding(std::move(progression)), fret(chosen) {}
+    Content(ladovik::music::Progression progression, int chosen)
+        : sounding(std::move(progression)), fret(chosen) {}
 
     // The main window's progression, written in its own names; or, when
     // `chords` are given, nothing.
     ladovik::music::Progression sounding;
-    int fret = 0; // whose diagrams are shown
+    int fret = 0;                                    // whose diagrams are shown
     std::vector<ladovik::music::ChordSymbol> chords; // a song's chords, as they sound
     ladovik::music::Spelling spelling;               // how a song's chords are written
     const ladovik::music::Instrument* instrument =

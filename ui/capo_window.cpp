@@ -88,7 +88,8 @@ void CapoWindow::BuildChoices() {
     instrument_ = new QComboBox(this);
     instrument_->setObjectName("Instrument");
     for (const ladovik::music::Instrument& instrument : ladovik::music::Instruments()) {
-        instrument_->addItem(QString::fromUtf8(instrument.name.data(), static_cast<qsizetype>(instrument.name.size())));
+        instrument_->addItem(
+            QString::fromUtf8(instrument.name.data(), static_cast<qsizetype>(instrument.name.size())));
     }
     instrument_->setAccessibleName(QStringLiteral("Инструмент"));
     instrumentLabel_->setBuddy(instrument_);
@@ -120,11 +121,14 @@ void CapoWindow::BuildTable() {
     header->setSectionResizeMode(ShapesColumn, QHeaderView::Stretch);
     QFont bold = table_->font();
     bold.setBold(true);
-    header->resizeSection(MarkColumn, QFontMetrics(bold).horizontalAdvance(ladovik::capo_page::EasiestMark()) +
-                                          2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
+    header->resizeSection(MarkColumn,
+                          QFontMetrics(bold).horizontalAdvance(ladovik::capo_page::EasiestMark()) +
+                              2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The table is as tall as its rows, and the window scrolls; scroll bars of its own that
+    // came and went with the wrapping would never settle.
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table_->installEventFilter(this);
     tableLabel_->setBuddy(table_);
@@ -194,6 +198,8 @@ void CapoWindow::LayOut() {
     scroll_->setObjectName("CapoScroll");
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
+    // Always there, so the width the content wraps to never changes with its height.
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->setWidget(content);
     scroll_->setFocusPolicy(Qt::NoFocus);
@@ -221,7 +227,8 @@ void CapoWindow::LayOut() {
 void CapoWindow::ConnectHandlers() {
     connect(table_, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int, int) { ShowDiagrams(row); });
-    Application::ConnectGuarded(instrument_, &QComboBox::currentIndexChanged, this, &CapoWindow::InstrumentChosen);
+    Application::ConnectGuarded(instrument_, &QComboBox::currentIndexChanged, this,
+                                &CapoWindow::InstrumentChosen);
     Application::ConnectGuarded(leftHanded_, &QCheckBox::toggled, this, &CapoWindow::InstrumentChosen);
     Application::ConnectGuarded(print_, &QPushButton::clicked, this, &CapoWindow::PrintClick);
     Application::ConnectGuarded(pdf_, &QPushButton::clicked, this, &CapoWindow::PdfClick);
@@ -292,7 +299,8 @@ void CapoWindow::Refill() {
         QTableWidgetItem* shapes = Cell(ladovik::capo_page::Chords(content_, choice.shapes), choice.easiest);
         shapes->setToolTip(shapes->data(Qt::AccessibleTextRole).toString());
         table_->setItem(row, ShapesColumn, shapes);
-        table_->setItem(row, BarresColumn, Cell(QString::number(choice.barres + choice.stretches), choice.easiest));
+        table_->setItem(row, BarresColumn,
+                        Cell(QString::number(choice.barres + choice.stretches), choice.easiest));
         table_->setItem(row, MarkColumn, Cell(ladovik::capo_page::Mark(choice), choice.easiest));
     }
     table_->resizeRowsToContents();
@@ -333,8 +341,8 @@ QSize CapoWindow::WholeSize() const {
                                content->minimumSizeHint().width());
     const QMargins margins = layout()->contentsMargins();
     return {width + scroll_->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right(),
-            content->heightForWidth(width) + layout()->spacing() + close_->sizeHint().height() + margins.top() +
-                margins.bottom()};
+            content->heightForWidth(width) + layout()->spacing() + close_->sizeHint().height() +
+                margins.top() + margins.bottom()};
 }
 
 ladovik::capo_page::Content CapoWindow::PageContent() const {

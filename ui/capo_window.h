@@ -30,7 +30,8 @@ public:
     // The main window's progression as it should sound; the easiest fret is chosen.
     void ShowProgression(const ladovik::music::Progression& sounding);
     // A song's chords as they sound, written in the song's spelling.
-    void ShowChords(const std::vector<ladovik::music::ChordSymbol>& chords, ladovik::music::Spelling spelling);
+    void ShowChords(const std::vector<ladovik::music::ChordSymbol>& chords,
+                    ladovik::music::Spelling spelling);
 
     int ChosenFret() const;
     // The size that shows everything without scrolling; a screen may have room for less.

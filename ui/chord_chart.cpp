@@ -76,7 +76,8 @@ int ChordChart::heightForWidth(int width) const {
 }
 
 int ChordChart::WidthFor(int columns, int strings) {
-    return 2 * Margin + columns * ladovik::chord_diagram::WidgetSize(strings).width() + (columns - 1) * Spacing;
+    return 2 * Margin + columns * ladovik::chord_diagram::WidgetSize(strings).width() +
+           (columns - 1) * Spacing;
 }
 
 QSize ChordChart::sizeHint() const {

@@ -33,7 +33,7 @@ int StringCount(const Diagram& diagram) {
 
 // "шестая": strings are counted from the highest, the first.
 QString StringOrdinal(int number) {
-    static const std::array<const char*, 7> names{"первая", "вторая",  "третья", "четвёртая",
+    static const std::array<const char*, 7> names{"первая", "вторая", "третья", "четвёртая",
                                                   "пятая",  "шестая", "седьмая"};
     return number >= 1 && number <= static_cast<int>(names.size())
                ? QString::fromUtf8(names[static_cast<std::size_t>(number - 1)])
@@ -43,8 +43,8 @@ QString StringOrdinal(int number) {
 // "второй лад".
 QString FretOrdinal(int fret) {
     static const std::array<const char*, 15> names{
-        "первый",  "второй",    "третий",      "четвёртый",   "пятый",
-        "шестой",  "седьмой",   "восьмой",     "девятый",     "десятый",
+        "первый",       "второй",      "третий",      "четвёртый",     "пятый",
+        "шестой",       "седьмой",     "восьмой",     "девятый",       "десятый",
         "одиннадцатый", "двенадцатый", "тринадцатый", "четырнадцатый", "пятнадцатый"};
     const QString ordinal = fret >= 1 && fret <= static_cast<int>(names.size())
                                 ? QString::fromUtf8(names[static_cast<std::size_t>(fret - 1)])
@@ -55,8 +55,8 @@ QString FretOrdinal(int fret) {
 // "втором ладу".
 QString FretOnWhich(int fret) {
     static const std::array<const char*, 15> names{
-        "первом",  "втором",    "третьем",     "четвёртом",    "пятом",
-        "шестом",  "седьмом",   "восьмом",     "девятом",      "десятом",
+        "первом",       "втором",      "третьем",     "четвёртом",     "пятом",
+        "шестом",       "седьмом",     "восьмом",     "девятом",       "десятом",
         "одиннадцатом", "двенадцатом", "тринадцатом", "четырнадцатом", "пятнадцатом"};
     const QString ordinal = fret >= 1 && fret <= static_cast<int>(names.size())
                                 ? QString::fromUtf8(names[static_cast<std::size_t>(fret - 1)])
@@ -226,8 +226,8 @@ void Paint(QPainter& painter, const QRectF& area, const Diagram& diagram, const 
     }
     for (int string = 0; string < strings && string < static_cast<int>(shape.frets.size()); ++string) {
         const int fret = shape.frets[static_cast<std::size_t>(string)];
-        const bool underBarre = shape.barre && fret == shape.barre->fret && string >= shape.barre->fromString &&
-                                string <= shape.barre->toString;
+        const bool underBarre = shape.barre && fret == shape.barre->fret &&
+                                string >= shape.barre->fromString && string <= shape.barre->toString;
         if (fret > 0 && !underBarre) {
             painter.drawEllipse(layout.DotCenter(string, fret - baseFret + 1), radius, radius);
         }

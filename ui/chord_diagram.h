@@ -26,7 +26,8 @@ namespace ladovik::chord_diagram {
 struct Diagram {
     QString name;                                 // as the chart writes the chord: "Am", "Cm#"
     std::optional<ladovik::music::Voicing> shape; // nothing when the instrument has none for it
-    const ladovik::music::Instrument* instrument = &ladovik::music::InstrumentOf(ladovik::music::InstrumentKind::Guitar);
+    const ladovik::music::Instrument* instrument =
+        &ladovik::music::InstrumentOf(ladovik::music::InstrumentKind::Guitar);
     bool mirrored = false; // for a left-handed player: the lowest string on the right
 };
 

@@ -218,7 +218,8 @@ QPoint BesidePosition(const QRect& mainFrame, QSize windowFrame, const QRect& av
     const bool onRight = right >= windowFrame.width() || (left < windowFrame.width() && right >= left);
     const int x = onRight ? mainFrame.right() + 1 : mainFrame.left() - windowFrame.width();
     const int y = std::min(mainFrame.top(), available.bottom() + 1 - windowFrame.height());
-    return {std::clamp(x, available.left(), std::max(available.left(), available.right() + 1 - windowFrame.width())),
+    return {std::clamp(x, available.left(),
+                       std::max(available.left(), available.right() + 1 - windowFrame.width())),
             std::max(y, available.top())};
 }
 

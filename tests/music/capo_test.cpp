@@ -116,7 +116,8 @@ TEST(DistinctChordsTest, EachOnceInTheOrderItFirstComes) {
 // the rules are tested apart from any instrument's shapes.
 ShapeEffort TestEffort(const ChordSymbol& chord) {
     const std::string name = WriteChord(chord, {});
-    static const std::vector<std::string> open{"A", "C", "D", "E", "G", "Am", "Dm", "Em", "A7", "D7", "E7", "G7"};
+    static const std::vector<std::string> open{"A",  "C",  "D",  "E",  "G",  "Am",
+                                               "Dm", "Em", "A7", "D7", "E7", "G7"};
     ShapeEffort effort;
     effort.playable = chord.suffix != "13b9";
     effort.stretch = chord.suffix == "add9";
@@ -146,7 +147,11 @@ const AdviceCase AdviceCases[] = {
     {"HighFretNamedApart", {"F#", "H", "D#m", "C#"}, {4, 2, 2, 4, 1, 4, 1, 3, 4, 1, 4, 0}, {4, 6}, {11}},
     {"SeventhsAndSlashes", {"C7", "F/A", "G7"}, {2, 3, 3, 1, 3, 1, 3, 3, 2, 3, 1, 3}, {3, 5}, {}},
     // A stretch is as hard as a barre; repeats count each time.
-    {"StretchesCountLikeBarres", {"Cadd9", "Cadd9", "G"}, {2, 3, 3, 2, 3, 2, 3, 2, 3, 3, 2, 3}, {0, 3, 5, 7}, {}},
+    {"StretchesCountLikeBarres",
+     {"Cadd9", "Cadd9", "G"},
+     {2, 3, 3, 2, 3, 2, 3, 2, 3, 3, 2, 3},
+     {0, 3, 5, 7},
+     {}},
     {"TiesAllMarked", {"Bb", "Bb"}, {2, 0, 2, 0, 2, 2, 0, 2, 0, 2, 0, 2}, {1, 3, 6}, {}},
 };
 
@@ -185,7 +190,9 @@ TEST_P(CapoAdviceTest, ShapesAreTheChordsMovedDownByTheFret) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Progressions, CapoAdviceTest, testing::ValuesIn(AdviceCases),
-                         [](const testing::TestParamInfo<AdviceCase>& row) { return std::string(row.param.name); });
+                         [](const testing::TestParamInfo<AdviceCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST(CapoAdviceTest, AChordWithNoShapeWeighsMostOfAll) {
     // Unplayable everywhere: the barres decide among the low frets.

@@ -231,8 +231,8 @@ private slots:
         QTest::keyClick(table, Qt::Key_Home);
         QCOMPARE(window->ChosenFret(), 0);
         table->setCurrentCell(5, 0);
-        const QStringList chain{"DiagramsArea", "CapoPrint", "CapoPdf", "CapoClose", "Instrument", "LeftHanded",
-                                "CapoTable"};
+        const QStringList chain{"DiagramsArea", "CapoPrint",  "CapoPdf",  "CapoClose",
+                                "Instrument",   "LeftHanded", "CapoTable"};
         for (const QString& next : chain) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), next);
@@ -292,8 +292,9 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(0x41b), "л", Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), "CapoTable");
         const auto* diagram = ladovik::ui_test::Find<ladovik::chord_diagram::Widget>(window, "Diagram_Am");
-        QCOMPARE(diagram->accessibleName(), "Am: шестая струна не звучит, пятая открытая, четвёртая — второй лад, "
-                                            "третья — второй лад, вторая — первый лад, первая открытая");
+        QCOMPARE(diagram->accessibleName(),
+                 "Am: шестая струна не звучит, пятая открытая, четвёртая — второй лад, "
+                 "третья — второй лад, вторая — первый лад, первая открытая");
         QCOMPARE(diagram->accessibleDescription(), "x02210");
         // The drop-down list by its label; what is chosen, as its value.
         QAccessibleInterface* instrument =
@@ -319,8 +320,8 @@ private slots:
         QCOMPARE(At(f, (layout.DotCenter(0, 2) + layout.DotCenter(1, 2)) / 2), QColor(Qt::white));
 
         const QImage am = Painted(Shape("Am"), Qt::black, Qt::white, &area); // x 0 2 2 1 0
-        QCOMPARE(At(am, layout.MarkerCenter(0)), QColor(Qt::black));       // the crossing of "x"
-        QCOMPARE(At(am, layout.MarkerCenter(1)), QColor(Qt::white));       // the hollow of "o"
+        QCOMPARE(At(am, layout.MarkerCenter(0)), QColor(Qt::black));         // the crossing of "x"
+        QCOMPARE(At(am, layout.MarkerCenter(1)), QColor(Qt::white));         // the hollow of "o"
         QCOMPARE(At(am, layout.DotCenter(2, 2)), QColor(Qt::black));
         QCOMPARE(At(am, layout.DotCenter(4, 1)), QColor(Qt::black));
         // The nut is thick at the window's top, and the "o" and "x" stand clear of it.
@@ -358,10 +359,12 @@ private slots:
         QRectF area;
         for (const char* chord : {"Am", "F#", "C7"}) {
             const QImage right = Painted(Shape(chord), Qt::black, Qt::white, &area);
-            const QImage left = Painted(Shape(chord, InstrumentKind::Guitar, true), Qt::black, Qt::white, &area);
+            const QImage left =
+                Painted(Shape(chord, InstrumentKind::Guitar, true), Qt::black, Qt::white, &area);
             const ladovik::chord_diagram::Layout layout(area, 6, false);
             // Below the name and beside the number, every pixel of the grid and the markers is mirrored.
-            const QRect grid = layout.Grid().adjusted(-layout.DotRadius() - 2, -layout.DotRadius() * 2.5, 0, 1).toRect();
+            const QRect grid =
+                layout.Grid().adjusted(-layout.DotRadius() - 2, -layout.DotRadius() * 2.5, 0, 1).toRect();
             int differing = 0;
             for (int y = grid.top(); y <= grid.bottom(); ++y) {
                 for (int x = grid.left(); x < right.width(); ++x) {
@@ -374,8 +377,9 @@ private slots:
 
     void diagramsOfOtherInstrumentsHaveTheirStrings() {
         for (const auto& [kind, strings, text] :
-             {std::tuple{InstrumentKind::Ukulele, 4, "C: четвёртая струна открытая, третья открытая, вторая "
-                                                       "открытая, первая — третий лад"},
+             {std::tuple{InstrumentKind::Ukulele, 4,
+                         "C: четвёртая струна открытая, третья открытая, вторая "
+                         "открытая, первая — третий лад"},
               std::tuple{InstrumentKind::SevenString, 7, "G: седьмая струна открытая"}}) {
             const Diagram diagram = Shape(kind == InstrumentKind::Ukulele ? "C" : "G", kind);
             QCOMPARE(static_cast<int>(diagram.shape->frets.size()), strings);
@@ -385,7 +389,8 @@ private slots:
             const QImage image = Painted(diagram, Qt::black, Qt::white, &area);
             const ladovik::chord_diagram::Layout layout(area, strings, false);
             for (int string = 0; string < strings; ++string) {
-                const QPointF onString(layout.StringX(string), layout.DotCenter(string, 4).y() + layout.DotRadius() * 1.2);
+                const QPointF onString(layout.StringX(string),
+                                       layout.DotCenter(string, 4).y() + layout.DotRadius() * 1.2);
                 QVERIFY(Dark(image, qFloor(onString.x()), qFloor(onString.y())));
             }
         }
@@ -484,10 +489,11 @@ private slots:
         QTest::addColumn<QPoint>("topLeft");
         const QRect centred(320, 280, 640, 460);
         QTest::newRow("RightWhenItFits") << centred << QSize(300, 700) << QPoint(960, 280);
-        QTest::newRow("LeftWhenOnlyItFits") << QRect(600, 100, 640, 460) << QSize(300, 500) << QPoint(300, 100);
+        QTest::newRow("LeftWhenOnlyItFits")
+            << QRect(600, 100, 640, 460) << QSize(300, 500) << QPoint(300, 100);
         QTest::newRow("RaisedToStayOnScreen") << centred << QSize(300, 900) << QPoint(960, 124);
-        QTest::newRow("RoomierSideWhenNeitherFits") << QRect(200, 0, 640, 460) << QSize(500, 400)
-                                                    << QPoint(780, 0);
+        QTest::newRow("RoomierSideWhenNeitherFits")
+            << QRect(200, 0, 640, 460) << QSize(500, 400) << QPoint(780, 0);
         QTest::newRow("NeverOffTheScreen") << centred << QSize(1400, 1100) << QPoint(0, 0);
     }
 
