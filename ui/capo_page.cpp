@@ -70,7 +70,8 @@ QString Chords(const Content& content, const std::vector<ChordSymbol>& chords) {
     for (const ChordSymbol& chord : chords) {
         names << Name(content, chord);
     }
-    return names.join('/');
+    // A song's chords may have a bass after "/" (G/H): spaces part them.
+    return names.join(content.chords.empty() ? QStringLiteral("/") : QStringLiteral(" "));
 }
 
 ladovik::music::CapoAdvice Advice(const Content& content) {

@@ -39,7 +39,7 @@ struct Content {
 std::vector<ladovik::music::ChordSymbol> Sounding(const Content& content);
 // A chord's name: the program's own for the main window's chords ("Cm#").
 QString Name(const Content& content, const ladovik::music::ChordSymbol& chord);
-// "Am/Dm/E".
+// "Am/Dm/E" for the main window's chords, "Am C7 G/H" for a song's.
 QString Chords(const Content& content, const std::vector<ladovik::music::ChordSymbol>& chords);
 ladovik::music::CapoAdvice Advice(const Content& content);
 

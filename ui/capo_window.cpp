@@ -31,13 +31,14 @@ using ladovik::music::CapoChoice;
 
 enum Column { FretColumn, BarresColumn, MarkColumn, ShapesColumn, ColumnCount };
 
-// A long progression wraps between its chords, never inside a name.
-QString Breakable(const QString& chords) {
-    return QString(chords).replace('/', QStringLiteral("/\u200b"));
+// A long progression wraps between its chords, never inside a name; a song's
+// chords stand apart by spaces already, and a "/" in them leads to a bass.
+QString Breakable(const QString& chords, bool slashes) {
+    return slashes ? QString(chords).replace('/', QStringLiteral("/\u200b")) : chords;
 }
 
-QTableWidgetItem* Cell(const QString& text, bool bold) {
-    auto* item = new QTableWidgetItem(Breakable(text));
+QTableWidgetItem* Cell(const QString& text, bool bold, bool slashes = false) {
+    auto* item = new QTableWidgetItem(Breakable(text, slashes));
     item->setData(Qt::AccessibleTextRole, text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     QFont font = item->font();
@@ -119,11 +120,18 @@ void CapoWindow::BuildTable() {
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(MarkColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(ShapesColumn, QHeaderView::Stretch);
+    // The marks wrap at their spaces: the column is as wide as their longest word.
     QFont bold = table_->font();
     bold.setBold(true);
-    header->resizeSection(MarkColumn,
-                          QFontMetrics(bold).horizontalAdvance(ladovik::capo_page::EasiestMark()) +
-                              2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
+    int markWidth = 0;
+    for (const QString& mark : {ladovik::capo_page::EasiestMark(), ladovik::capo_page::HigherMark()}) {
+        for (const QString& word : mark.split(' ')) {
+            markWidth = std::max(markWidth, QFontMetrics(bold).horizontalAdvance(word));
+        }
+    }
+    header->resizeSection(MarkColumn, markWidth + 2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
+    // A chosen row would set the headings in bold, wider than the columns sized for them.
+    header->setHighlightSections(false);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The table is as tall as its rows, and the window scrolls; scroll bars of its own that
     // came and went with the wrapping would never settle.
@@ -296,7 +304,8 @@ void CapoWindow::Refill() {
     for (const CapoChoice& choice : advice_.frets) {
         const int row = choice.fret;
         table_->setItem(row, FretColumn, Cell(QString::number(choice.fret), choice.easiest));
-        QTableWidgetItem* shapes = Cell(ladovik::capo_page::Chords(content_, choice.shapes), choice.easiest);
+        QTableWidgetItem* shapes =
+            Cell(ladovik::capo_page::Chords(content_, choice.shapes), choice.easiest, content_.chords.empty());
         shapes->setToolTip(shapes->data(Qt::AccessibleTextRole).toString());
         table_->setItem(row, ShapesColumn, shapes);
         table_->setItem(row, BarresColumn,

@@ -452,16 +452,16 @@ private slots:
         QWidget song;
         song.show();
         std::vector<ladovik::music::ChordSymbol> chords;
-        for (const char* name : {"F#", "H", "D#m", "C#7"}) {
+        for (const char* name : {"F#", "H", "D#m", "C#7", "F#"}) {
             chords.push_back(*ladovik::music::ReadChord(name));
         }
         CapoWindow* window = ladovik::OpenCapoWindow(&song, chords, {});
         QCOMPARE(window->parentWidget(), &song);
         auto* table = ladovik::ui_test::Find<QTableWidget>(window, "CapoTable");
-        QCOMPARE(ladovik::ui_test::Find<QLabel>(window, "SoundingLabel")->text(), "Звучит: F#/H/D#m/C#7");
-        QCOMPARE(TableRow(table, 2), (QStringList{"2", "1", "проще всего", "E/A/C#m/H7"}));
-        QCOMPARE(TableRow(table, 4), (QStringList{"4", "1", "проще всего", "D/G/Hm/A7"}));
-        QCOMPARE(TableRow(table, 11), (QStringList{"11", "0", "меньше баррэ, но высоко", "G/C/Em/D7"}));
+        QCOMPARE(ladovik::ui_test::Find<QLabel>(window, "SoundingLabel")->text(), "Звучит: F# H D#m C#7 F#");
+        QCOMPARE(TableRow(table, 2), (QStringList{"2", "1", "проще всего", "E A C#m H7 E"}));
+        QCOMPARE(TableRow(table, 4), (QStringList{"4", "1", "проще всего", "D G Hm A7 D"}));
+        QCOMPARE(TableRow(table, 11), (QStringList{"11", "0", "меньше баррэ, но высоко", "G C Em D7 G"}));
         QCOMPARE(window->ChosenFret(), 2);
         QCOMPARE(ladovik::OpenCapoWindow(&song, chords, {}), window);
     }
