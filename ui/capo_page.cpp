@@ -40,6 +40,19 @@ QString Keys(const Content& content, const std::vector<int>& roots) {
 
 constexpr int DiagramColumns = 6;
 
+ladovik::music::EffortOf Efforts(const Content& content) {
+    return [instrument = content.instrument, efforts = content.efforts](const ChordSymbol& chord) {
+        const auto known = std::find_if(efforts->begin(), efforts->end(),
+                                        [&chord](const auto& effort) { return effort.first == chord; });
+        if (known != efforts->end()) {
+            return known->second;
+        }
+        const ladovik::music::ShapeEffort effort = ladovik::music::EffortOn(chord, *instrument);
+        efforts->emplace_back(chord, effort);
+        return effort;
+    };
+}
+
 } // namespace
 
 std::vector<ChordSymbol> Sounding(const Content& content) {
@@ -75,10 +88,7 @@ QString Chords(const Content& content, const std::vector<ChordSymbol>& chords) {
 }
 
 ladovik::music::CapoAdvice Advice(const Content& content) {
-    const ladovik::music::Instrument& instrument = *content.instrument;
-    return ladovik::music::AdviseCapo(Sounding(content), [&instrument](const ChordSymbol& chord) {
-        return ladovik::music::EffortOn(chord, instrument);
-    });
+    return ladovik::music::AdviseCapo(Sounding(content), Efforts(content));
 }
 
 QString SoundingText(const Content& content) {

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct Content {
     const ladovik::music::Instrument* instrument =
         &ladovik::music::InstrumentOf(ladovik::music::InstrumentKind::Guitar);
     bool leftHanded = false;
+    // The efforts found so far on `instrument`, shared by copies: the table and the
+    // key note ask about the same twelve transpositions.
+    std::shared_ptr<std::vector<std::pair<ladovik::music::ChordSymbol, ladovik::music::ShapeEffort>>>
+        efforts = std::make_shared<
+            std::vector<std::pair<ladovik::music::ChordSymbol, ladovik::music::ShapeEffort>>>();
 };
 
 // The chords as they sound.

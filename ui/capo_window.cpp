@@ -129,7 +129,8 @@ void CapoWindow::BuildTable() {
             markWidth = std::max(markWidth, QFontMetrics(bold).horizontalAdvance(word));
         }
     }
-    header->resizeSection(MarkColumn, markWidth + 2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
+    header->resizeSection(MarkColumn,
+                          markWidth + 2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
     // A chosen row would set the headings in bold, wider than the columns sized for them.
     header->setHighlightSections(false);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -195,10 +196,11 @@ void CapoWindow::LayOut() {
     column->addWidget(leftHanded_);
     column->addWidget(tableLabel_);
     column->addWidget(table_);
-    column->addWidget(countRule_);
-    column->addWidget(keyNote_);
     column->addWidget(diagramsLabel_);
     column->addWidget(chart_);
+    // The notes last: the diagrams come first into view on a low screen.
+    column->addWidget(countRule_);
+    column->addWidget(keyNote_);
     column->addStretch();
 
     // On a small screen or at a large scale the content scrolls; the buttons stay in view.
@@ -286,7 +288,10 @@ void CapoWindow::ShowChords(const std::vector<ladovik::music::ChordSymbol>& chor
 void CapoWindow::InstrumentChosen() {
     const auto instruments = ladovik::music::Instruments();
     const int index = std::clamp(instrument_->currentIndex(), 0, static_cast<int>(instruments.size()) - 1);
-    content_.instrument = &instruments[static_cast<std::size_t>(index)];
+    if (content_.instrument != &instruments[static_cast<std::size_t>(index)]) {
+        content_.instrument = &instruments[static_cast<std::size_t>(index)];
+        content_.efforts->clear();
+    }
     content_.leftHanded = leftHanded_->isChecked();
     const int fret = ChosenFret();
     Refill();
@@ -304,15 +309,14 @@ void CapoWindow::Refill() {
     for (const CapoChoice& choice : advice_.frets) {
         const int row = choice.fret;
         table_->setItem(row, FretColumn, Cell(QString::number(choice.fret), choice.easiest));
-        QTableWidgetItem* shapes =
-            Cell(ladovik::capo_page::Chords(content_, choice.shapes), choice.easiest, content_.chords.empty());
+        QTableWidgetItem* shapes = Cell(ladovik::capo_page::Chords(content_, choice.shapes), choice.easiest,
+                                        content_.chords.empty());
         shapes->setToolTip(shapes->data(Qt::AccessibleTextRole).toString());
         table_->setItem(row, ShapesColumn, shapes);
         table_->setItem(row, BarresColumn,
                         Cell(QString::number(choice.barres + choice.stretches), choice.easiest));
         table_->setItem(row, MarkColumn, Cell(ladovik::capo_page::Mark(choice), choice.easiest));
     }
-    table_->resizeRowsToContents();
     const bool blocked = table_->blockSignals(true);
     table_->setCurrentCell(std::max(advice_.chosen, 0), FretColumn);
     table_->blockSignals(blocked);
