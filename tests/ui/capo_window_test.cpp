@@ -226,8 +226,11 @@ private slots:
         QCOMPARE(DiagramChords(window), (QStringList{"Em", "Am", "H"}));
         QVERIFY(ladovik::ui_test::Find<QLabel>(window, "DiagramsLabel")->text().endsWith("Лад 5: Em/Am/H"));
         // Tab goes from the table to the diagrams and the three buttons, in that order.
+        const int width = window->width();
         QTest::keyClick(table, Qt::Key_End);
         QCOMPARE(window->ChosenFret(), 11);
+        QCOMPARE(window->width(), width); // a longer heading wraps instead
+        QVERIFY(ladovik::ui_test::Find<QLabel>(window, "DiagramsLabel")->text().endsWith("Лад 11: Bm/Dm#/F"));
         QTest::keyClick(table, Qt::Key_Home);
         QCOMPARE(window->ChosenFret(), 0);
         table->setCurrentCell(5, 0);
