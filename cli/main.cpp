@@ -5,6 +5,7 @@
 // hands them over.
 
 #include "console.h"
+#include "diagram_command.h"
 #include "exit_status.h"
 #include "line_reader.h"
 #include "locale_text.h"
@@ -247,7 +248,9 @@ int Run(int argc, char* argv[]) {
         console.Print(VersionText());
         break;
     case Options::Action::Transpose:
-        if (options.song) {
+        if (options.shapes != Options::Shapes::None) {
+            PrintShapes(options, console, text);
+        } else if (options.song) {
             TransposeSong(options, console, text);
         } else if (options.eachLine) {
             TransposeEachLine(options, console, text);

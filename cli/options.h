@@ -6,10 +6,12 @@
 #include "locale_text.h"
 
 #include "chord_symbol.h"
+#include "instrument.h"
 
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace ladovik::cli {
 
@@ -38,6 +40,17 @@ struct Options {
     // The first option given that only --song takes, such as "--shift", for the message.
     const char* songOnly = nullptr;
     std::optional<std::string> toText; // --to as typed, read once the notation is known
+
+    // --diagram and --frets: the shapes of `chordWords`, drawn or in tab form;
+    // --all every ranked shape, not the best alone.
+    enum class Shapes { None, Diagram, Frets };
+    Shapes shapes = Shapes::None;
+    bool allShapes = false;
+    std::vector<std::string> chordWords; // one chord each, as given, in the locale's charset
+    // --instrument: what shapes (and sounds) are for; the guitar when not given.
+    std::optional<music::InstrumentKind> instrument;
+    bool leftHanded = false; // --left: diagrams mirrored
+    bool chordChart = false; // --song --chords: the song's chords drawn after it
 };
 
 // The options through getopt_long, as GNU tools take them (abbreviations,
