@@ -208,8 +208,9 @@ void CapoWindow::LayOut() {
     scroll_->setObjectName("CapoScroll");
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
-    // Always there, so the width the content wraps to never changes with its height.
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // On or off by the window's height alone (resizeEvent), never by the content's,
+    // so the width the content wraps to never changes with its height.
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->setWidget(content);
     scroll_->setFocusPolicy(Qt::NoFocus);
@@ -255,6 +256,12 @@ void CapoWindow::showEvent(QShowEvent* event) {
         table_->setFocus();
     }
     QDialog::showEvent(event);
+}
+
+void CapoWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    scroll_->setVerticalScrollBarPolicy(height() < WholeSize().height() ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
 }
 
 bool CapoWindow::eventFilter(QObject* watched, QEvent* event) {
