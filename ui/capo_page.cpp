@@ -153,6 +153,15 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
     line(ladovik::page_text::Fitting(ladovik::page_text::PageFont(13, true), {sounding}, page.width(),
                                      painter),
          sounding, 1.5);
+    // The shapes are those of the instrument and the hand the window had chosen.
+    if (content.instrument->kind != ladovik::music::InstrumentKind::Guitar || content.leftHanded) {
+        QString played = QString::fromUtf8(content.instrument->name.data(),
+                                           static_cast<qsizetype>(content.instrument->name.size()));
+        if (content.leftHanded) {
+            played += QStringLiteral(", для левши");
+        }
+        line(ladovik::page_text::PageFont(12), played, 1.4);
+    }
 
     // The table as the window has it: fret, barres, mark, and the shapes in what is left.
     QFont cellFont = ladovik::page_text::PageFont(12);
