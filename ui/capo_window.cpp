@@ -150,9 +150,9 @@ void CapoWindow::BuildNotes() {
     keyNote_->setObjectName("KeyNote");
     for (QLabel* note : {countRule_, keyNote_}) {
         note->setTextFormat(Qt::PlainText);
+        // Plain labels: a selectable one keeps a whole text document, laid out at every
+        // resize, which the first opening paid for most; a screen reader reads them by name.
         note->setWordWrap(true);
-        note->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        note->setFocusPolicy(Qt::NoFocus);
     }
 }
 
