@@ -294,6 +294,11 @@ private slots:
         ladovik::ui_test::Find<QPushButton>(window, "CapoPdf")->setFocus();
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(0x41b), "л", Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), "CapoTable");
+        // Alt+И to the instrument, and Alt+Д in a Latin layout (the key of Д carries L) ticks the left hand.
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(0x418), "и", Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), "Instrument");
+        QTest::keyClick(window, Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(ladovik::ui_test::Find<QCheckBox>(window, "LeftHanded")->isChecked());
         const auto* diagram = ladovik::ui_test::Find<ladovik::chord_diagram::Widget>(window, "Diagram_Am");
         QCOMPARE(diagram->accessibleName(),
                  "Am: шестая струна не звучит, пятая открытая, четвёртая — второй лад, "
