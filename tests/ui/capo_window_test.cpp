@@ -17,6 +17,8 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
 
@@ -472,6 +474,49 @@ private slots:
         QCOMPARE(TableRow(table, 11), (QStringList{"11", "0", "меньше баррэ, но высоко", "G C Em D7 G"}));
         QCOMPARE(window->ChosenFret(), 2);
         QCOMPARE(ladovik::OpenCapoWindow(&song, chords, {}), window);
+    }
+
+    // At a large font a long song's chords wrap in their cells, each row as tall as
+    // its text, and no column reaches past the table.
+    void tableReadsWholeAtALargeFont() {
+        const QFont font = QApplication::font();
+        QFont large = font;
+        large.setPixelSize(20);
+        QApplication::setFont(large);
+        const auto restore = qScopeGuard([font] { QApplication::setFont(font); });
+        QWidget song;
+        song.show();
+        std::vector<ladovik::music::ChordSymbol> chords;
+        for (const char* name :
+             {"Am", "Dm7", "G7", "Cmaj7", "Fmaj7", "Hm7b5", "E7", "Am/G", "F#m7b5", "Esus4"}) {
+            chords.push_back(*ladovik::music::ReadChord(name));
+        }
+        CapoWindow* window = ladovik::OpenCapoWindow(&song, chords, {});
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* table = ladovik::ui_test::Find<QTableWidget>(window, "CapoTable");
+        QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+        QVERIFY(table->verticalHeader()->length() <= table->viewport()->height());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem* item = table->item(row, column);
+                const QRect cell = table->visualItemRect(item);
+                // The item's text margin, as the style sets it on either side.
+                const int margin =
+                    table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+                const QRect text = QFontMetrics(item->font())
+                                       .boundingRect(QRect(0, 0, cell.width() - 2 * margin, 10000),
+                                                     Qt::TextWordWrap, item->text());
+                QVERIFY2(text.width() <= cell.width() && text.height() <= cell.height(),
+                         qPrintable(QString("%1,%2: %3 %4x%5 in %6x%7")
+                                        .arg(row)
+                                        .arg(column)
+                                        .arg(item->text())
+                                        .arg(text.width())
+                                        .arg(text.height())
+                                        .arg(cell.width())
+                                        .arg(cell.height())));
+            }
+        }
     }
 
     // Beside the main window, within the screen, and never its transient.
