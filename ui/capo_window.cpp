@@ -133,13 +133,16 @@ void CapoWindow::BuildTable() {
                           markWidth + 2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
     // A chosen row would set the headings in bold, wider than the columns sized for them.
     header->setHighlightSections(false);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows as tall as their wrapped text, measured by FitRows whenever the table changes
+    // width: only the two columns that wrap, where Qt's own sizing would ask every cell.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The table is as tall as its rows, and the window scrolls; scroll bars of its own that
     // came and went with the wrapping would never settle.
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table_->installEventFilter(this);
+    table_->viewport()->installEventFilter(this);
     tableLabel_->setBuddy(table_);
 }
 
@@ -265,6 +268,9 @@ void CapoWindow::resizeEvent(QResizeEvent* event) {
 }
 
 bool CapoWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport() && event->type() == QEvent::Resize) {
+        FitRows();
+    }
     // Home and End go to fret 0 and fret 11, as in a list.
     if (watched == table_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -324,10 +330,36 @@ void CapoWindow::Refill() {
                         Cell(QString::number(choice.barres + choice.stretches), choice.easiest));
         table_->setItem(row, MarkColumn, Cell(ladovik::capo_page::Mark(choice), choice.easiest));
     }
+    FitRows();
     const bool blocked = table_->blockSignals(true);
     table_->setCurrentCell(std::max(advice_.chosen, 0), FretColumn);
     table_->blockSignals(blocked);
     ShowDiagrams(table_->currentRow());
+}
+
+void CapoWindow::FitRows() {
+    const int margin = table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1;
+    const int lowest = table_->verticalHeader()->minimumSectionSize();
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        int height = std::max(lowest, table_->verticalHeader()->defaultSectionSize());
+        for (const int column : {MarkColumn, ShapesColumn}) {
+            if (const QTableWidgetItem* item = table_->item(row, column)) {
+                // The chords' column stretches to what the others leave, which its width may not show yet.
+                const int columnWidth = column == ShapesColumn
+                                            ? table_->viewport()->width() - table_->columnWidth(FretColumn) -
+                                                  table_->columnWidth(BarresColumn) -
+                                                  table_->columnWidth(MarkColumn)
+                                            : table_->columnWidth(column);
+                const int width = std::max(1, columnWidth - 2 * margin);
+                height = std::max(height, QFontMetrics(item->font())
+                                                  .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                                                                Qt::TextWordWrap, item->text())
+                                                  .height() +
+                                              2);
+            }
+        }
+        table_->setRowHeight(row, height);
+    }
 }
 
 int CapoWindow::ChosenFret() const {

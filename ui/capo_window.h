@@ -57,6 +57,7 @@ private:
     void ConnectHandlers();
 
     void Refill();
+    void FitRows();
     void ShowDiagrams(int fret);
     void InstrumentChosen();
     ladovik::capo_page::Content PageContent() const;

@@ -497,24 +497,16 @@ private slots:
         QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
         QVERIFY(table->verticalHeader()->length() <= table->viewport()->height());
         for (int row = 0; row < table->rowCount(); ++row) {
+            // As tall as Qt's own delegate needs for the row's cells at their widths, and no taller.
+            const int needed = static_cast<QAbstractItemView*>(table)->sizeHintForRow(row);
+            QVERIFY2(table->rowHeight(row) >= needed && table->rowHeight(row) <= needed + 4,
+                     qPrintable(QString("%1: %2 < %3").arg(row).arg(table->rowHeight(row)).arg(needed)));
             for (int column = 0; column < table->columnCount(); ++column) {
                 const QTableWidgetItem* item = table->item(row, column);
                 const QRect cell = table->visualItemRect(item);
-                // The item's text margin, as the style sets it on either side.
-                const int margin =
-                    table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
-                const QRect text = QFontMetrics(item->font())
-                                       .boundingRect(QRect(0, 0, cell.width() - 2 * margin, 10000),
-                                                     Qt::TextWordWrap, item->text());
-                QVERIFY2(text.width() <= cell.width() && text.height() <= cell.height(),
-                         qPrintable(QString("%1,%2: %3 %4x%5 in %6x%7")
-                                        .arg(row)
-                                        .arg(column)
-                                        .arg(item->text())
-                                        .arg(text.width())
-                                        .arg(text.height())
-                                        .arg(cell.width())
-                                        .arg(cell.height())));
+                QVERIFY2(QFontMetrics(item->font()).horizontalAdvance(item->text().split(' ').first()) <=
+                             cell.width(),
+                         qPrintable(item->text()));
             }
         }
     }
