@@ -33,6 +33,9 @@ void ChordChart::SetChords(const std::vector<Chord>& chords) {
 }
 
 void ChordChart::SetInstrument(const ladovik::music::Instrument& instrument, bool leftHanded) {
+    if (&instrument == instrument_ && leftHanded == leftHanded_) {
+        return;
+    }
     instrument_ = &instrument;
     leftHanded_ = leftHanded;
     const int marked = marked_;
