@@ -14,6 +14,18 @@
 
 namespace {
 
+// Made on first use, so the program starts as fast as before; placed once, so a
+// window the user has moved comes back where it was left.
+CapoWindow* CapoWindowOf(QWidget* owner) {
+    if (auto* window = owner->findChild<CapoWindow*>("CapoWindow", Qt::FindDirectChildrenOnly)) {
+        return window;
+    }
+    auto* window = new CapoWindow(owner);
+    window->resize(window->WholeSize());
+    ladovik::window_style::PlaceBeside(window, owner->window());
+    return window;
+}
+
 // The progression of the last successful run, kept when it ends.
 class CapoCommand : public QObject {
 public:
@@ -35,10 +47,9 @@ private:
         }
     }
 
-    // Made on first use, so the program starts as fast as before.
     void Open() {
         if (!window_) {
-            window_ = new CapoWindow(owner_);
+            window_ = CapoWindowOf(owner_);
             window_->ShowProgression(sounding_);
         }
         ladovik::window_style::BringUp(window_);
@@ -55,4 +66,12 @@ private:
 
 void ladovik::AddCapoCommand(const ToolHost& host) {
     new CapoCommand(host);
+}
+
+CapoWindow* ladovik::OpenCapoWindow(QWidget* owner, const std::vector<ladovik::music::ChordSymbol>& chords,
+                                    ladovik::music::Spelling spelling) {
+    CapoWindow* window = CapoWindowOf(owner);
+    window->ShowChords(chords, spelling);
+    ladovik::window_style::BringUp(window);
+    return window;
 }

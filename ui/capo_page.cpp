@@ -7,9 +7,11 @@
 #include "page_text.h"
 
 #include "capo_messages.h"
+#include "voicing.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -18,54 +20,124 @@ namespace ladovik::capo_page {
 namespace {
 
 namespace messages = ladovik::music::messages;
-using ladovik::music::CapoPosition;
+using ladovik::music::CapoChoice;
+using ladovik::music::ChordSymbol;
 
-QString Chords(const ladovik::music::Progression& progression) {
-    return QString::fromLatin1(ladovik::music::ProgressionText(progression));
-}
+// The pitch class of the core's note index 1, A.
+constexpr int PitchOfA = 9;
 
 // "A, D и G".
-QString Keys(const std::vector<int>& keys) {
+QString Keys(const Content& content, const std::vector<int>& roots) {
     QString text;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    for (std::size_t i = 0; i < roots.size(); ++i) {
         if (i > 0) {
-            text += i + 1 == keys.size() ? QStringLiteral(" и ") : QStringLiteral(", ");
+            text += i + 1 == roots.size() ? QStringLiteral(" и ") : QStringLiteral(", ");
         }
-        text += QString::fromLatin1(ladovik::NoteName(keys[i]));
+        text += QString::fromStdString(ladovik::music::NoteName(roots[i], content.spelling));
     }
     return text;
 }
 
 constexpr int DiagramColumns = 6;
 
+ladovik::music::EffortOf Efforts(const Content& content) {
+    return [instrument = content.instrument, efforts = content.efforts](const ChordSymbol& chord) {
+        const auto known = std::find_if(efforts->begin(), efforts->end(),
+                                        [&chord](const auto& effort) { return effort.first == chord; });
+        if (known != efforts->end()) {
+            return known->second;
+        }
+        const ladovik::music::ShapeEffort effort = ladovik::music::EffortOn(chord, *instrument);
+        efforts->emplace_back(chord, effort);
+        return effort;
+    };
+}
+
 } // namespace
 
-QString SoundingText(const ladovik::music::Progression& sounding) {
-    return QStringLiteral("Звучит: ") + Chords(sounding);
+std::vector<ChordSymbol> Sounding(const Content& content) {
+    if (!content.chords.empty()) {
+        return content.chords;
+    }
+    std::vector<ChordSymbol> chords;
+    for (const ladovik::ChordMatch& chord : content.sounding) {
+        ChordSymbol symbol;
+        symbol.root = ladovik::music::MovePitch(PitchOfA, chord.noteIndex - 1);
+        symbol.suffix = chord.minor ? "m" : "";
+        symbol.quality = chord.minor ? ladovik::music::Quality::Minor : ladovik::music::Quality::Major;
+        chords.push_back(symbol);
+    }
+    return chords;
 }
 
-QString FretHeading(const CapoPosition& position) {
-    return QStringLiteral("Лад %1: %2").arg(position.fret).arg(Chords(position.shapes));
+QString Name(const Content& content, const ChordSymbol& chord) {
+    const bool triad = chord.suffix.empty() || chord.suffix == "m";
+    if (content.chords.empty() && triad && !chord.bass) {
+        return QString::fromStdString(ladovik::music::ProgramTriadName(chord.root, chord.suffix == "m"));
+    }
+    return QString::fromStdString(ladovik::music::WriteChord(chord, content.spelling));
 }
 
-QString KeyNote(const ladovik::music::Progression& sounding) {
-    const auto choice = ladovik::music::FewestBarreKeys(sounding);
+QString Chords(const Content& content, const std::vector<ChordSymbol>& chords) {
+    QStringList names;
+    for (const ChordSymbol& chord : chords) {
+        names << Name(content, chord);
+    }
+    // A song's chords may have a bass after "/" (G/H): spaces part them.
+    return names.join(content.chords.empty() ? QStringLiteral("/") : QStringLiteral(" "));
+}
+
+ladovik::music::CapoAdvice Advice(const Content& content) {
+    return ladovik::music::AdviseCapo(Sounding(content), Efforts(content));
+}
+
+QString SoundingText(const Content& content) {
+    return QStringLiteral("Звучит: ") + Chords(content, Sounding(content));
+}
+
+QString FretHeading(const Content& content, const CapoChoice& choice) {
+    return QStringLiteral("Лад %1: %2").arg(choice.fret).arg(Chords(content, choice.shapes));
+}
+
+QString KeyNote(const Content& content) {
+    const ladovik::music::Instrument& instrument = *content.instrument;
+    const auto choice =
+        ladovik::music::FewestHardKeys(Sounding(content), [&instrument](const ChordSymbol& chord) {
+            return ladovik::music::EffortOn(chord, instrument);
+        });
+    if (!content.chords.empty()) {
+        return QStringLiteral("Если можно петь в другой тональности: меньше всего баррэ (%1), когда первый "
+                              "аккорд на %2.")
+            .arg(choice.hard)
+            .arg(Keys(content, choice.firstRoots));
+    }
     return QStringLiteral("Если можно петь в другой тональности: меньше всего баррэ (%1) в %2 %3.")
-        .arg(choice.barres)
-        .arg(choice.keys.size() == 1 ? QStringLiteral("строке") : QStringLiteral("строках"))
-        .arg(Keys(choice.keys));
+        .arg(choice.hard)
+        .arg(choice.firstRoots.size() == 1 ? QStringLiteral("строке") : QStringLiteral("строках"))
+        .arg(Keys(content, choice.firstRoots));
 }
 
 QString CountRule() {
-    return QString::fromUtf8(messages::CountRule);
+    return QString::fromUtf8(messages::CountRule) +
+           QStringLiteral(" Растяжка на четыре лада считается как баррэ. Лады выше 7-го первыми не "
+                          "советуются: там тесно руке.");
 }
 
 QString EasiestMark() {
     return QString::fromUtf8(messages::Easiest);
 }
 
+QString HigherMark() {
+    return QStringLiteral("меньше баррэ, но высоко");
+}
+
+QString Mark(const CapoChoice& choice) {
+    return choice.easiest ? EasiestMark() : choice.fewerHigher ? HigherMark() : QString();
+}
+
 void Paint(QPainter& painter, const QRectF& page, const Content& content) {
-    const auto table = ladovik::music::CapoTable(content.sounding);
+    const auto advice = Advice(content);
+    const auto& table = advice.frets;
     painter.save();
     painter.setPen(Qt::black);
     double y = page.top();
@@ -77,10 +149,19 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
         y += height * spacing;
     };
     line(ladovik::page_text::PageFont(18, true), QStringLiteral("Каподастр"), 1.4);
-    const QString sounding = SoundingText(content.sounding);
+    const QString sounding = SoundingText(content);
     line(ladovik::page_text::Fitting(ladovik::page_text::PageFont(13, true), {sounding}, page.width(),
                                      painter),
          sounding, 1.5);
+    // The shapes are those of the instrument and the hand the window had chosen.
+    if (content.instrument->kind != ladovik::music::InstrumentKind::Guitar || content.leftHanded) {
+        QString played = QString::fromUtf8(content.instrument->name.data(),
+                                           static_cast<qsizetype>(content.instrument->name.size()));
+        if (content.leftHanded) {
+            played += QStringLiteral(", для левши");
+        }
+        line(ladovik::page_text::PageFont(12), played, 1.4);
+    }
 
     // The table as the window has it: fret, barres, mark, and the shapes in what is left.
     QFont cellFont = ladovik::page_text::PageFont(12);
@@ -90,12 +171,11 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
     QFont boldCell = cellFont;
     boldCell.setBold(true);
     // The mark is set in bold, as its row is.
-    const double markWidth =
-        QFontMetricsF(boldCell, painter.device()).horizontalAdvance(EasiestMark() + "  ");
+    const double markWidth = QFontMetricsF(boldCell, painter.device()).horizontalAdvance(HigherMark() + "  ");
     const double shapesWidth = page.width() - fretWidth - barreWidth - markWidth;
     QStringList shapes;
-    for (const CapoPosition& position : table) {
-        shapes << Chords(position.shapes);
+    for (const CapoChoice& choice : table) {
+        shapes << Chords(content, choice.shapes);
     }
     cellFont = ladovik::page_text::Fitting(cellFont, shapes, shapesWidth, painter);
     QFont headFont = cellFont;
@@ -112,27 +192,27 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
         y += rowHeight;
     };
     row(headFont, {QStringLiteral("Лад"), QStringLiteral("Баррэ"), QString(), QStringLiteral("Аккорды")});
-    for (const CapoPosition& position : table) {
+    for (const CapoChoice& choice : table) {
         QFont font = cellFont;
-        font.setBold(position.easiest);
-        row(font, {QString::number(position.fret), QString::number(position.barres),
-                   position.easiest ? EasiestMark() : QString(), Chords(position.shapes)});
+        font.setBold(choice.easiest);
+        row(font, {QString::number(choice.fret), QString::number(choice.barres + choice.stretches),
+                   Mark(choice), Chords(content, choice.shapes)});
     }
     y += rowHeight * 0.5;
     const QFont noteFont = ladovik::page_text::PageFont(11);
-    for (const QString& note : {CountRule(), KeyNote(content.sounding)}) {
+    for (const QString& note : {CountRule(), KeyNote(content)}) {
         line(ladovik::page_text::Fitting(noteFont, {note}, page.width(), painter), note, 1.3);
     }
     y += rowHeight * 0.5;
 
     // The chosen fret's diagrams, each chord once, as large as the rest of the page allows.
-    const CapoPosition& chosen =
-        table[static_cast<std::size_t>(std::clamp(content.fret, 0, ladovik::music::CapoPositions - 1))];
-    const QString heading = QStringLiteral("Аппликатуры. ") + FretHeading(chosen);
+    const CapoChoice& chosen =
+        table[static_cast<std::size_t>(std::clamp(content.fret, 0, ladovik::music::CapoFrets - 1))];
+    const QString heading = QStringLiteral("Аппликатуры. ") + FretHeading(content, chosen);
     line(
         ladovik::page_text::Fitting(ladovik::page_text::PageFont(13, true), {heading}, page.width(), painter),
         heading, 1.3);
-    const auto chords = ladovik::music::DistinctChords(chosen.shapes);
+    const auto chords = ladovik::music::DistinctSymbols(chosen.shapes);
     const int rows = (static_cast<int>(chords.size()) + DiagramColumns - 1) / DiagramColumns;
     const double cellWidth = page.width() / DiagramColumns;
     const double cellHeight = std::min(cellWidth * 1.375, (page.bottom() - y) / std::max(rows, 1));
@@ -141,7 +221,9 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
         const double x = page.left() + cellWidth * static_cast<double>(i % DiagramColumns);
         const double top = y + cellHeight * static_cast<double>(i / DiagramColumns);
         ladovik::chord_diagram::Paint(
-            painter, QRectF(x + (cellWidth - width) / 2, top, width * 0.92, width * 1.375 * 0.92), chords[i],
+            painter, QRectF(x + (cellWidth - width) / 2, top, width * 0.92, width * 1.375 * 0.92),
+            ladovik::chord_diagram::Of(Name(content, chords[i]), chords[i], *content.instrument,
+                                       content.leftHanded),
             Qt::black, Qt::white);
     }
     painter.restore();

@@ -3,42 +3,46 @@
 
 #include "capo_window.h"
 
+#include "accessible_combo.h"
 #include "application.h"
-#include "capo_page.h"
-#include "chord_diagram.h"
-#include "fixed_size_keeper.h"
+#include "chord_chart.h"
 #include "menu_keys.h"
 #include "page_output.h"
 #include "window_style.h"
 
-#include <QGridLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace {
 
-using ladovik::music::CapoPosition;
+using ladovik::music::CapoChoice;
 
-constexpr int DiagramColumns = 3;
-constexpr int VisibleDiagramRows = 2;
-constexpr int TableWidth = 380;
-
-// The shapes last: a long progression runs on to the right, and the table scrolls.
 enum Column { FretColumn, BarresColumn, MarkColumn, ShapesColumn, ColumnCount };
 
-QTableWidgetItem* Cell(const QString& text, bool easiest) {
-    auto* item = new QTableWidgetItem(text);
+// A long progression wraps between its chords, never inside a name; a song's
+// chords stand apart by spaces already, and a "/" in them leads to a bass.
+QString Breakable(const QString& chords, bool slashes) {
+    return slashes ? QString(chords).replace('/', QStringLiteral("/\u200b")) : chords;
+}
+
+QTableWidgetItem* Cell(const QString& text, bool bold, bool slashes = false) {
+    auto* item = new QTableWidgetItem(Breakable(text, slashes));
+    item->setData(Qt::AccessibleTextRole, text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     QFont font = item->font();
-    font.setBold(easiest);
+    font.setBold(bold);
     item->setFont(font);
     return item;
 }
@@ -46,7 +50,9 @@ QTableWidgetItem* Cell(const QString& text, bool easiest) {
 } // namespace
 
 CapoWindow::CapoWindow(QWidget* parent) : QDialog(parent) {
+    ladovik::accessible_combo::Install();
     BuildWindow();
+    BuildChoices();
     BuildTable();
     BuildNotes();
     BuildDiagrams();
@@ -59,8 +65,9 @@ CapoWindow::CapoWindow(QWidget* parent) : QDialog(parent) {
 void CapoWindow::BuildWindow() {
     setObjectName("CapoWindow");
     setWindowTitle(QStringLiteral("Каподастр"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    // A window of its own, not a dialog over the main one: either comes above the other when activated.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setModal(false);
     // Open or not, it never keeps the program alive once the main window has closed.
@@ -70,16 +77,33 @@ void CapoWindow::BuildWindow() {
     soundingLabel_ = new QLabel(this);
     soundingLabel_->setObjectName("SoundingLabel");
     soundingLabel_->setTextFormat(Qt::PlainText);
+    soundingLabel_->setWordWrap(true);
     QFont bold = soundingLabel_->font();
     bold.setBold(true);
     soundingLabel_->setFont(bold);
+}
+
+void CapoWindow::BuildChoices() {
+    instrumentLabel_ = new QLabel(QStringLiteral("&Инструмент:"), this);
+    instrumentLabel_->setObjectName("InstrumentLabel");
+    instrument_ = new QComboBox(this);
+    instrument_->setObjectName("Instrument");
+    for (const ladovik::music::Instrument& instrument : ladovik::music::Instruments()) {
+        instrument_->addItem(
+            QString::fromUtf8(instrument.name.data(), static_cast<qsizetype>(instrument.name.size())));
+    }
+    instrument_->setAccessibleName(QStringLiteral("Инструмент"));
+    instrumentLabel_->setBuddy(instrument_);
+    leftHanded_ = new QCheckBox(QStringLiteral("&Для левши"), this);
+    leftHanded_->setObjectName("LeftHanded");
+    leftHanded_->setAccessibleName(QStringLiteral("Для левши"));
 }
 
 void CapoWindow::BuildTable() {
     tableLabel_ = new QLabel(QStringLiteral("&Лады с каподастром:"), this);
     tableLabel_->setObjectName("CapoTableLabel");
 
-    table_ = new QTableWidget(ladovik::music::CapoPositions, ColumnCount, this);
+    table_ = new QTableWidget(ladovik::music::CapoFrets, ColumnCount, this);
     table_->setObjectName("CapoTable");
     table_->setAccessibleName(QStringLiteral("Лады с каподастром"));
     table_->setHorizontalHeaderLabels({QStringLiteral("Лад"), QStringLiteral("Баррэ"),
@@ -89,17 +113,36 @@ void CapoWindow::BuildTable() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setTabKeyNavigation(false); // Tab leaves the table; the arrows move in it
-    table_->setWordWrap(false);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setFixedWidth(TableWidth);
-    // All twelve frets in view, with room for the scroll bar a long progression brings.
-    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Whole at any font: the marks and the chords wrap, the rows grow, and the table shows them all.
+    table_->setWordWrap(true);
+    table_->setTextElideMode(Qt::ElideNone);
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(MarkColumn, QHeaderView::Fixed);
+    header->setSectionResizeMode(ShapesColumn, QHeaderView::Stretch);
+    // The marks wrap at their spaces: the column is as wide as their longest word.
+    QFont bold = table_->font();
+    bold.setBold(true);
+    int markWidth = 0;
+    for (const QString& mark : {ladovik::capo_page::EasiestMark(), ladovik::capo_page::HigherMark()}) {
+        for (const QString& word : mark.split(' ')) {
+            markWidth = std::max(markWidth, QFontMetrics(bold).horizontalAdvance(word));
+        }
+    }
+    header->resizeSection(MarkColumn,
+                          markWidth + 2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
+    // A chosen row would set the headings in bold, wider than the columns sized for them.
+    header->setHighlightSections(false);
+    // Rows as tall as their wrapped text, measured by FitRows whenever the table changes
+    // width: only the two columns that wrap, where Qt's own sizing would ask every cell.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The table is as tall as its rows, and the window scrolls; scroll bars of its own that
+    // came and went with the wrapping would never settle.
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int height = table_->horizontalHeader()->sizeHint().height() +
-                       table_->verticalHeader()->defaultSectionSize() * ladovik::music::CapoPositions +
-                       table_->horizontalScrollBar()->sizeHint().height() + 2 * table_->frameWidth();
-    table_->setFixedHeight(height);
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_->installEventFilter(this);
+    table_->viewport()->installEventFilter(this);
     tableLabel_->setBuddy(table_);
 }
 
@@ -110,37 +153,20 @@ void CapoWindow::BuildNotes() {
     keyNote_->setObjectName("KeyNote");
     for (QLabel* note : {countRule_, keyNote_}) {
         note->setTextFormat(Qt::PlainText);
+        // Plain labels: a selectable one keeps a whole text document, laid out at every
+        // resize, which the first opening paid for most; a screen reader reads them by name.
         note->setWordWrap(true);
-        note->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        note->setFocusPolicy(Qt::NoFocus);
     }
 }
 
 void CapoWindow::BuildDiagrams() {
     diagramsLabel_ = new QLabel(this);
     diagramsLabel_->setObjectName("DiagramsLabel");
-
-    diagrams_ = new QWidget;
-    diagrams_->setObjectName("Diagrams");
-    diagramsGrid_ = new QGridLayout(diagrams_);
-    diagramsGrid_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-
-    diagramsArea_ = new QScrollArea(this);
-    diagramsArea_->setObjectName("DiagramsArea");
-    diagramsArea_->setAccessibleName(QStringLiteral("Аппликатуры"));
-    diagramsArea_->setWidget(diagrams_);
-    diagramsArea_->setWidgetResizable(true);
-    diagramsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    diagramsArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    const QSize diagram = ladovik::chord_diagram::WidgetSize;
-    const int spacing = diagramsGrid_->spacing() < 0 ? 6 : diagramsGrid_->spacing();
-    const QMargins margins = diagramsGrid_->contentsMargins();
-    diagramsArea_->setFixedSize((diagram.width() + spacing) * DiagramColumns + margins.left() +
-                                    margins.right() + diagramsArea_->verticalScrollBar()->sizeHint().width() +
-                                    2 * diagramsArea_->frameWidth(),
-                                (diagram.height() + spacing) * VisibleDiagramRows + margins.top() +
-                                    margins.bottom() + 2 * diagramsArea_->frameWidth());
-    diagramsLabel_->setBuddy(diagramsArea_);
+    diagramsLabel_->setWordWrap(true);
+    chart_ = new ChordChart(this);
+    chart_->setObjectName("DiagramsArea");
+    chart_->setAccessibleName(QStringLiteral("Аппликатуры"));
+    diagramsLabel_->setBuddy(chart_);
 }
 
 void CapoWindow::BuildButtons() {
@@ -160,24 +186,37 @@ void CapoWindow::BuildButtons() {
 }
 
 void CapoWindow::LayOut() {
-    auto* left = new QVBoxLayout;
-    left->addWidget(tableLabel_);
-    left->addWidget(table_);
-    left->addStretch();
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(instrumentLabel_);
+    choices->addWidget(instrument_, 1);
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(diagramsLabel_);
-    right->addWidget(diagramsArea_);
-    // Under the diagrams, where there is room, so the window stays low enough for scale 2.
-    for (QLabel* note : {countRule_, keyNote_}) {
-        note->setFixedWidth(diagramsArea_->width());
-        right->addWidget(note);
-    }
-    right->addStretch();
+    auto* content = new QWidget;
+    content->setObjectName("CapoContent");
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->addWidget(soundingLabel_);
+    column->addLayout(choices);
+    column->addWidget(leftHanded_);
+    column->addWidget(tableLabel_);
+    column->addWidget(table_);
+    column->addWidget(diagramsLabel_);
+    column->addWidget(chart_);
+    // The notes last: the diagrams come first into view on a low screen.
+    column->addWidget(countRule_);
+    column->addWidget(keyNote_);
+    column->addStretch();
 
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
+    // On a small screen or at a large scale the content scrolls; the buttons stay in view.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("CapoScroll");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    // On or off by the window's height alone (resizeEvent), never by the content's,
+    // so the width the content wraps to never changes with its height.
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setWidget(content);
+    scroll_->setFocusPolicy(Qt::NoFocus);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(print_);
@@ -186,57 +225,141 @@ void CapoWindow::LayOut() {
     buttons->addWidget(close_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(soundingLabel_);
-    layout->addLayout(columns);
+    layout->setContentsMargins(3, 3, 6, 6);
+    layout->addWidget(scroll_, 1);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // The labels would take focus in creation order; the order a user meets them.
-    setTabOrder(table_, diagramsArea_);
-    setTabOrder(diagramsArea_, print_);
+    setTabOrder(instrument_, leftHanded_);
+    setTabOrder(leftHanded_, table_);
+    setTabOrder(table_, chart_);
+    setTabOrder(chart_, print_);
     setTabOrder(print_, pdf_);
     setTabOrder(pdf_, close_);
-
-    adjustSize();
-    new FixedSizeKeeper(this);
-    ladovik::window_style::PlaceCentred(this);
 }
 
 void CapoWindow::ConnectHandlers() {
     Application::ConnectGuarded(table_, &QTableWidget::currentCellChanged, this,
                                 [this](int row) { ShowDiagrams(row); });
+    Application::ConnectGuarded(instrument_, &QComboBox::currentIndexChanged, this,
+                                &CapoWindow::InstrumentChosen);
+    Application::ConnectGuarded(leftHanded_, &QCheckBox::toggled, this, &CapoWindow::InstrumentChosen);
     Application::ConnectGuarded(print_, &QPushButton::clicked, this, &CapoWindow::PrintClick);
     Application::ConnectGuarded(pdf_, &QPushButton::clicked, this, &CapoWindow::PdfClick);
     connect(close_, &QPushButton::clicked, this, &QDialog::hide);
 }
 
+void CapoWindow::showEvent(QShowEvent* event) {
+    // Qt makes a window with a parent a transient of it, which the window
+    // manager then keeps above the main window; this one must not be.
+    if (QWindow* handle = windowHandle()) {
+        handle->setTransientParent(nullptr);
+    }
+    if (!focusWidget()) {
+        table_->setFocus();
+    }
+    QDialog::showEvent(event);
+}
+
+void CapoWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    scroll_->setVerticalScrollBarPolicy(height() < WholeSize().height() ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
+}
+
+bool CapoWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport() && event->type() == QEvent::Resize) {
+        FitRows();
+    }
+    // Home and End go to fret 0 and fret 11, as in a list.
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && key->modifiers() == Qt::NoModifier) {
+            table_->setCurrentCell(key->key() == Qt::Key_Home ? 0 : table_->rowCount() - 1,
+                                   std::max(table_->currentColumn(), 0));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void CapoWindow::ShowProgression(const ladovik::music::Progression& sounding) {
-    sounding_ = sounding;
-    soundingLabel_->setText(ladovik::capo_page::SoundingText(sounding));
+    content_.sounding = sounding;
+    content_.chords.clear();
+    content_.spelling = {};
+    Refill();
+}
+
+void CapoWindow::ShowChords(const std::vector<ladovik::music::ChordSymbol>& chords,
+                            ladovik::music::Spelling spelling) {
+    content_.sounding.clear();
+    content_.chords = chords;
+    content_.spelling = spelling;
+    Refill();
+}
+
+void CapoWindow::InstrumentChosen() {
+    const auto instruments = ladovik::music::Instruments();
+    const int index = std::clamp(instrument_->currentIndex(), 0, static_cast<int>(instruments.size()) - 1);
+    if (content_.instrument != &instruments[static_cast<std::size_t>(index)]) {
+        content_.instrument = &instruments[static_cast<std::size_t>(index)];
+        content_.efforts->clear();
+    }
+    content_.leftHanded = leftHanded_->isChecked();
+    const int fret = ChosenFret();
+    Refill();
+    table_->setCurrentCell(fret, FretColumn);
+}
+
+void CapoWindow::Refill() {
+    soundingLabel_->setText(ladovik::capo_page::SoundingText(content_));
     soundingLabel_->setAccessibleName(soundingLabel_->text());
-    keyNote_->setText(ladovik::capo_page::KeyNote(sounding));
+    keyNote_->setText(ladovik::capo_page::KeyNote(content_));
     keyNote_->setAccessibleName(keyNote_->text());
     countRule_->setAccessibleName(countRule_->text());
 
-    const auto positions = ladovik::music::CapoTable(sounding);
-    int easiest = -1;
-    for (const CapoPosition& position : positions) {
-        const int row = position.fret;
-        table_->setItem(row, FretColumn, Cell(QString::number(position.fret), position.easiest));
-        QTableWidgetItem* shapes =
-            Cell(QString::fromLatin1(ladovik::music::ProgressionText(position.shapes)), position.easiest);
-        shapes->setToolTip(shapes->text());
+    advice_ = ladovik::capo_page::Advice(content_);
+    for (const CapoChoice& choice : advice_.frets) {
+        const int row = choice.fret;
+        table_->setItem(row, FretColumn, Cell(QString::number(choice.fret), choice.easiest));
+        QTableWidgetItem* shapes = Cell(ladovik::capo_page::Chords(content_, choice.shapes), choice.easiest,
+                                        content_.chords.empty());
+        shapes->setToolTip(shapes->data(Qt::AccessibleTextRole).toString());
         table_->setItem(row, ShapesColumn, shapes);
-        table_->setItem(row, BarresColumn, Cell(QString::number(position.barres), position.easiest));
-        table_->setItem(
-            row, MarkColumn,
-            Cell(position.easiest ? ladovik::capo_page::EasiestMark() : QString(), position.easiest));
-        if (position.easiest && easiest < 0) {
-            easiest = row;
-        }
+        table_->setItem(row, BarresColumn,
+                        Cell(QString::number(choice.barres + choice.stretches), choice.easiest));
+        table_->setItem(row, MarkColumn, Cell(ladovik::capo_page::Mark(choice), choice.easiest));
     }
-    table_->setCurrentCell(std::max(easiest, 0), FretColumn);
+    FitRows();
+    const bool blocked = table_->blockSignals(true);
+    table_->setCurrentCell(std::max(advice_.chosen, 0), FretColumn);
+    table_->blockSignals(blocked);
     ShowDiagrams(table_->currentRow());
+}
+
+void CapoWindow::FitRows() {
+    const int margin = table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1;
+    const int lowest = table_->verticalHeader()->minimumSectionSize();
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        int height = std::max(lowest, table_->verticalHeader()->defaultSectionSize());
+        for (const int column : {MarkColumn, ShapesColumn}) {
+            if (const QTableWidgetItem* item = table_->item(row, column)) {
+                // The chords' column stretches to what the others leave, which its width may not show yet.
+                const int columnWidth = column == ShapesColumn
+                                            ? table_->viewport()->width() - table_->columnWidth(FretColumn) -
+                                                  table_->columnWidth(BarresColumn) -
+                                                  table_->columnWidth(MarkColumn)
+                                            : table_->columnWidth(column);
+                const int width = std::max(1, columnWidth - 2 * margin);
+                height = std::max(height, QFontMetrics(item->font())
+                                                  .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                                                                Qt::TextWordWrap, item->text())
+                                                  .height() +
+                                              2);
+            }
+        }
+        table_->setRowHeight(row, height);
+    }
 }
 
 int CapoWindow::ChosenFret() const {
@@ -244,37 +367,51 @@ int CapoWindow::ChosenFret() const {
 }
 
 void CapoWindow::ShowDiagrams(int fret) {
-    while (QLayoutItem* item = diagramsGrid_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (fret < 0 || sounding_.empty()) {
+    if (fret < 0 || fret >= ladovik::music::CapoFrets) {
         diagramsLabel_->clear();
+        chart_->SetChords({});
         return;
     }
-    const auto positions = ladovik::music::CapoTable(sounding_);
-    const CapoPosition& position = positions[static_cast<std::size_t>(fret)];
-    diagramsLabel_->setText(QStringLiteral("&Аппликатуры. ") + ladovik::capo_page::FretHeading(position));
-    diagramsArea_->setAccessibleDescription(ladovik::capo_page::FretHeading(position));
-    const auto chords = ladovik::music::DistinctChords(position.shapes);
-    for (std::size_t i = 0; i < chords.size(); ++i) {
-        auto* diagram = new ladovik::chord_diagram::Widget(chords[i], diagrams_);
-        diagramsGrid_->addWidget(diagram, static_cast<int>(i) / DiagramColumns,
-                                 static_cast<int>(i) % DiagramColumns);
-        // The layout would show it only from the event loop; a printout or a grab before then would miss it.
-        diagram->show();
+    const CapoChoice& choice = advice_.frets[static_cast<std::size_t>(fret)];
+    const QString heading = ladovik::capo_page::FretHeading(content_, choice);
+    diagramsLabel_->setText(QStringLiteral("&Аппликатуры. ") + heading);
+    chart_->setAccessibleDescription(heading);
+    std::vector<ChordChart::Chord> chords;
+    for (const auto& chord : ladovik::music::DistinctSymbols(choice.shapes)) {
+        chords.push_back({ladovik::capo_page::Name(content_, chord), chord});
     }
+    chart_->SetInstrument(*content_.instrument, content_.leftHanded);
+    chart_->SetChords(chords);
+}
+
+QSize CapoWindow::WholeSize() const {
+    // As wide as three guitar diagrams, narrow enough to stand beside the main window on a
+    // 1280-pixel screen; the table wraps to that width.
+    QWidget* content = scroll_->widget();
+    const QMargins inner = content->layout()->contentsMargins();
+    const int width = std::max(ChordChart::WidthFor(3, 6) + inner.left() + inner.right(),
+                               content->minimumSizeHint().width());
+    const QMargins margins = layout()->contentsMargins();
+    return {width + scroll_->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right(),
+            content->heightForWidth(width) + layout()->spacing() + close_->sizeHint().height() +
+                margins.top() + margins.bottom()};
+}
+
+ladovik::capo_page::Content CapoWindow::PageContent() const {
+    ladovik::capo_page::Content content = content_;
+    content.fret = ChosenFret();
+    return content;
 }
 
 void CapoWindow::PrintClick() {
-    const ladovik::capo_page::Content content{sounding_, ChosenFret()};
+    const ladovik::capo_page::Content content = PageContent();
     ladovik::page_output::Print(this, windowTitle(), [content](QPainter& painter, const QRectF& page) {
         ladovik::capo_page::Paint(painter, page, content);
     });
 }
 
 void CapoWindow::PdfClick() {
-    const ladovik::capo_page::Content content{sounding_, ChosenFret()};
+    const ladovik::capo_page::Content content = PageContent();
     ladovik::page_output::SavePdf(this, QStringLiteral("Каподастр.pdf"), windowTitle(),
                                   [content](QPainter& painter, const QRectF& page) {
                                       ladovik::capo_page::Paint(painter, page, content);

@@ -4,35 +4,51 @@
 #pragma once
 
 #include "capo.h"
+#include "capo_advice.h"
+#include "capo_page.h"
 
 #include <QDialog>
 
-class QGridLayout;
+class ChordChart;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
 
-// "Where do I put the capo, and what do I play": for the progression of the
-// last run, the shapes and barres on every fret, and the diagrams of the
-// chosen fret. Not modal; closing hides it.
+// "Where do I put the capo, and what do I play": for a progression, the
+// shapes and the hard ones on every fret, and the diagrams of the chosen fret
+// on the chosen instrument. Not modal; closing hides it. It sits beside the
+// window it serves, and that window can come above it.
 class CapoWindow : public QDialog {
     Q_OBJECT
 
 public:
     explicit CapoWindow(QWidget* parent = nullptr);
 
-    // The progression as it should sound; the easiest fret is chosen.
+    // The main window's progression as it should sound; the easiest fret is chosen.
     void ShowProgression(const ladovik::music::Progression& sounding);
+    // A song's chords as they sound, written in the song's spelling.
+    void ShowChords(const std::vector<ladovik::music::ChordSymbol>& chords,
+                    ladovik::music::Spelling spelling);
 
     int ChosenFret() const;
+    // The size that shows everything without scrolling; a screen may have room for less.
+    QSize WholeSize() const;
 
 public slots:
     void PrintClick();
     void PdfClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildWindow();
+    void BuildChoices();
     void BuildTable();
     void BuildNotes();
     void BuildDiagrams();
@@ -40,19 +56,26 @@ private:
     void LayOut();
     void ConnectHandlers();
 
+    void Refill();
+    void FitRows();
     void ShowDiagrams(int fret);
+    void InstrumentChosen();
+    ladovik::capo_page::Content PageContent() const;
 
-    ladovik::music::Progression sounding_;
+    ladovik::capo_page::Content content_;
+    ladovik::music::CapoAdvice advice_;
 
+    QScrollArea* scroll_ = nullptr;
     QLabel* soundingLabel_ = nullptr;
+    QLabel* instrumentLabel_ = nullptr;
+    QComboBox* instrument_ = nullptr;
+    QCheckBox* leftHanded_ = nullptr;
     QLabel* tableLabel_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* countRule_ = nullptr;
     QLabel* keyNote_ = nullptr;
     QLabel* diagramsLabel_ = nullptr;
-    QScrollArea* diagramsArea_ = nullptr;
-    QWidget* diagrams_ = nullptr;
-    QGridLayout* diagramsGrid_ = nullptr;
+    ChordChart* chart_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* pdf_ = nullptr;
     QPushButton* close_ = nullptr;

@@ -3,70 +3,99 @@
 
 #pragma once
 
-#include "find_chord.h"
+#include "instrument.h"
+#include "voicing.h"
 
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
+#include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QPainter;
 
-// A guitar chord diagram drawn from the fingering table: the chord's name, the
-// six strings (the sixth on the left), the window of frets with the nut or the
-// base fret's number, open "o" and muted "x" strings above it, dots and the barre.
+// A chord diagram of any fretted instrument: the chord's name, the strings
+// (the lowest on the left, or on the right for a left-handed player), the
+// window of frets with the nut or the base fret's number, open "o" and muted
+// "x" strings above it, dots for the fingers and the barre as one bar.
 namespace ladovik::chord_diagram {
 
-// Where the parts of a diagram lie in `area`.
+struct Diagram {
+    QString name;                                 // as the chart writes the chord: "Am", "Cm#"
+    std::optional<ladovik::music::Voicing> shape; // nothing when the instrument has none for it
+    const ladovik::music::Instrument* instrument =
+        &ladovik::music::InstrumentOf(ladovik::music::InstrumentKind::Guitar);
+    bool mirrored = false; // for a left-handed player: the lowest string on the right
+};
+
+// The chord's best shape on the instrument.
+Diagram Of(const QString& name, const ladovik::music::ChordSymbol& chord,
+           const ladovik::music::Instrument& instrument, bool mirrored);
+
+// Where the parts of a diagram lie in `area`. String 0 is the lowest (the
+// instrument's first in tab order).
 class Layout {
 public:
-    explicit Layout(const QRectF& area);
+    Layout(const QRectF& area, int strings, bool mirrored);
 
     QRectF NameRect() const;
-    // Above the nut, where "o" or "x" stands; string 0 is the sixth.
+    // Above the nut, where "o" or "x" stands.
     QPointF MarkerCenter(int string) const;
+    double MarkerRadius() const;
     // The middle of the cell of `string` between fret lines windowFret - 1 and
     // windowFret (1 is the window's first fret).
     QPointF DotCenter(int string, int windowFret) const;
-    // Left of the window's first fret: the base fret's number.
+    // Beside the window's first fret, on the side of the lowest string: the base fret's number.
     QRectF BaseFretRect() const;
     double StringX(int string) const;
     double FretLineY(int line) const; // 0 is the nut (or the line above the base fret)
+    // How far above line 0 the thick nut reaches.
+    double NutTop() const;
     double DotRadius() const;
     double LineWidth() const;
+    QRectF Grid() const { return grid_; }
 
 private:
     QRectF area_;
     QRectF grid_;
+    int strings_;
+    bool mirrored_;
 };
 
-// Paints the diagram of `chord` into `area` in two colours: lines, dots and
-// text in `ink`, the hollow "o" and the background in `paper`.
-void Paint(QPainter& painter, const QRectF& area, ladovik::ChordMatch chord, const QColor& ink,
+// Paints the diagram into `area` in two colours: lines, dots and text in
+// `ink`, the hollow "o" and the background in `paper`.
+void Paint(QPainter& painter, const QRectF& area, const Diagram& diagram, const QColor& ink,
            const QColor& paper);
 
-// The fingering in words for a screen reader: "x 0 2 2 1 0", and the barre.
-QString Description(ladovik::ChordMatch chord);
+// The shape in words, as a player reads it from the lowest string: "Am: шестая
+// струна не звучит, пятая открытая, четвёртая — второй лад, …".
+QString Description(const Diagram& diagram);
 
-// A diagram control's size, in logical pixels; Qt scales it for the screen.
-inline constexpr QSize WidgetSize(96, 132);
+// A diagram control's size for so many strings, in logical pixels; Qt scales it for the screen.
+QSize WidgetSize(int strings);
 
-// One diagram as a control, in the palette's text and base colours.
+// One diagram as a control, in the palette's text and base colours; a marked
+// one on the highlight colour.
 class Widget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Widget(ladovik::ChordMatch chord, QWidget* parent = nullptr);
+    explicit Widget(Diagram diagram, QWidget* parent = nullptr);
 
-    ladovik::ChordMatch Chord() const { return chord_; }
+    const Diagram& Shown() const { return diagram_; }
+    void SetMarked(bool marked);
+    bool Marked() const { return marked_; }
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ladovik::ChordMatch chord_;
+    Diagram diagram_;
+    bool marked_ = false;
 };
 
 } // namespace ladovik::chord_diagram

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -70,6 +71,11 @@ void TAboutBox::BuildButton() {
     Button1->setFont(ladovik::window_style::SerifFont(TextFontHeight));
     // A dialog makes its buttons default ones; Enter in the text must not close the window.
     Button1->setAutoDefault(false);
+    // Not a default button, yet Enter on it when it has the focus presses it, as Space does.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), Button1, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, Button1, &QPushButton::animateClick);
+    }
 }
 
 void TAboutBox::ConnectHandlers() {

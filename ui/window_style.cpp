@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMargins>
 #include <QPalette>
 #include <QRect>
 #include <QScreen>
@@ -212,6 +213,33 @@ void PlaceCentred(QWidget* window) {
     if (const QScreen* desktop = window->screen()) {
         window->move(CentredPosition(window->size(), desktop->availableGeometry()));
     }
+}
+
+QPoint BesidePosition(const QRect& mainFrame, QSize windowFrame, const QRect& available) {
+    const int right = available.right() - mainFrame.right();
+    const int left = mainFrame.left() - available.left();
+    const bool onRight = right >= windowFrame.width() || (left < windowFrame.width() && right >= left);
+    const int x = onRight ? mainFrame.right() + 1 : mainFrame.left() - windowFrame.width();
+    const int y = std::min(mainFrame.top(), available.bottom() + 1 - windowFrame.height());
+    return {std::clamp(x, available.left(),
+                       std::max(available.left(), available.right() + 1 - windowFrame.width())),
+            std::max(y, available.top())};
+}
+
+void PlaceBeside(QWidget* window, const QWidget* main) {
+    const QScreen* screen = main->screen();
+    if (!screen) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    // Before it is shown a window has no frame yet: take the main window's.
+    const QMargins frame(main->geometry().left() - main->frameGeometry().left(),
+                         main->geometry().top() - main->frameGeometry().top(),
+                         main->frameGeometry().right() - main->geometry().right(),
+                         main->frameGeometry().bottom() - main->geometry().bottom());
+    const QSize room = available.size().shrunkBy(frame);
+    window->resize(window->size().boundedTo(room));
+    window->move(BesidePosition(main->frameGeometry(), window->size().grownBy(frame), available));
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font) {

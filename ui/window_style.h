@@ -58,6 +58,14 @@ void SetTextColor(QWidget* widget, Hue hue);
 QPoint CentredPosition(QSize windowSize, const QRect& available);
 void PlaceCentred(QWidget* window);
 
+// A tool window's frame beside the main window's: on the side with room for
+// it (the right one first), level with its top, and always within `available`;
+// where neither side has room, on the roomier one, as far out as the screen allows.
+QPoint BesidePosition(const QRect& mainFrame, QSize windowFrame, const QRect& available);
+// Places a tool window beside `main` and no larger than the screen has room
+// for; it is no transient of the main window, so either comes above when activated.
+void PlaceBeside(QWidget* window, const QWidget* main);
+
 // Shows a window, or brings it back from minimised and to the front.
 void BringUp(QWidget* window);
 

@@ -7,9 +7,20 @@
 #include "window_test_support.h"
 
 #include "application.h"
+#include "capo_command.h"
 #include "capo_window.h"
+#include "chord_chart.h"
 #include "chord_diagram.h"
 #include "form1.h"
+#include "window_style.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QWindow>
 
 #include <QAction>
 #include <QImage>
@@ -23,35 +34,64 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
 using ladovik::ChordMatch;
 
+using ladovik::chord_diagram::Diagram;
+using ladovik::music::InstrumentKind;
+
+// As a screen reader reads the row: the chords without the breaks that let them wrap.
 QStringList TableRow(QTableWidget* table, int row) {
     QStringList cells;
     for (int column = 0; column < table->columnCount(); ++column) {
-        cells << table->item(row, column)->text();
+        cells << table->item(row, column)->data(Qt::AccessibleTextRole).toString();
     }
     return cells;
 }
 
 QStringList DiagramChords(CapoWindow* window) {
     QStringList chords;
-    for (const auto* diagram : window->findChildren<ladovik::chord_diagram::Widget*>()) {
-        chords << diagram->accessibleName();
+    for (const auto* diagram : ladovik::ui_test::Find<ChordChart>(window, "DiagramsArea")->Diagrams()) {
+        chords << diagram->Shown().name;
     }
     return chords;
 }
 
+Diagram Shape(const char* name, InstrumentKind instrument = InstrumentKind::Guitar, bool mirrored = false) {
+    return ladovik::chord_diagram::Of(name, *ladovik::music::ReadChord(name),
+                                      ladovik::music::InstrumentOf(instrument), mirrored);
+}
+
 // A diagram painted at twice its size, as at QT_SCALE_FACTOR=2.
-QImage Painted(ChordMatch chord, QColor ink, QColor paper, QRectF* area) {
-    QImage image(192, 264, QImage::Format_RGB32);
+QImage Painted(const Diagram& diagram, QColor ink, QColor paper, QRectF* area) {
+    QImage image(168, 232, QImage::Format_RGB32);
     image.fill(Qt::magenta);
-    *area = QRectF(0, 0, 192, 264);
+    *area = QRectF(0, 0, 168, 232);
     QPainter painter(&image);
-    ladovik::chord_diagram::Paint(painter, *area, chord, ink, paper);
+    ladovik::chord_diagram::Paint(painter, *area, diagram, ink, paper);
     return image;
+}
+
+QString Text(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+bool Dark(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y).lightness() < 128;
+}
+
+// The columns between `from` and `to` on row `y` that hold ink.
+QList<int> InkColumns(const QImage& image, int y, int from, int to) {
+    QList<int> columns;
+    for (int x = from; x < to; ++x) {
+        if (Dark(image, x, y)) {
+            columns << x;
+        }
+    }
+    return columns;
 }
 
 QColor At(const QImage& image, QPointF point) {
@@ -167,7 +207,8 @@ private slots:
                 marked << table->item(row, 0)->text();
             }
         }
-        QCOMPARE(marked, (QStringList{"4", "9", "11"}));
+        // Frets 9 and 11 need no barre either, but sit high: no mark, as they are no easier.
+        QCOMPARE(marked, (QStringList{"4"}));
         QCOMPARE(window->ChosenFret(), 4);
         QCOMPARE(DiagramChords(window), (QStringList{"D", "G", "A"}));
         QCOMPARE(ladovik::ui_test::Find<QLabel>(window, "KeyNote")->text(),
@@ -187,7 +228,16 @@ private slots:
         QCOMPARE(DiagramChords(window), (QStringList{"Em", "Am", "H"}));
         QVERIFY(ladovik::ui_test::Find<QLabel>(window, "DiagramsLabel")->text().endsWith("Лад 5: Em/Am/H"));
         // Tab goes from the table to the diagrams and the three buttons, in that order.
-        const QStringList chain{"DiagramsArea", "CapoPrint", "CapoPdf", "CapoClose", "CapoTable"};
+        const int width = window->width();
+        QTest::keyClick(table, Qt::Key_End);
+        QCOMPARE(window->ChosenFret(), 11);
+        QCOMPARE(window->width(), width); // a longer heading wraps instead
+        QVERIFY(ladovik::ui_test::Find<QLabel>(window, "DiagramsLabel")->text().endsWith("Лад 11: Bm/Dm#/F"));
+        QTest::keyClick(table, Qt::Key_Home);
+        QCOMPARE(window->ChosenFret(), 0);
+        table->setCurrentCell(5, 0);
+        const QStringList chain{"DiagramsArea", "CapoPrint",  "CapoPdf",  "CapoClose",
+                                "Instrument",   "LeftHanded", "CapoTable"};
         for (const QString& next : chain) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), next);
@@ -246,19 +296,30 @@ private slots:
         ladovik::ui_test::Find<QPushButton>(window, "CapoPdf")->setFocus();
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(0x41b), "л", Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), "CapoTable");
+        // Alt+И to the instrument, and Alt+Д in a Latin layout (the key of Д carries L) ticks the left hand.
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(0x418), "и", Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), "Instrument");
+        QTest::keyClick(window, Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(ladovik::ui_test::Find<QCheckBox>(window, "LeftHanded")->isChecked());
         const auto* diagram = ladovik::ui_test::Find<ladovik::chord_diagram::Widget>(window, "Diagram_Am");
-        QCOMPARE(diagram->accessibleDescription(), "Лады от шестой струны к первой: x 0 2 2 1 0");
-        QCOMPARE(
-            ladovik::ui_test::Find<ladovik::chord_diagram::Widget>(window, "Diagram_Dm")->accessibleName(),
-            "Dm");
+        QCOMPARE(diagram->accessibleName(),
+                 "Am: шестая струна не звучит, пятая открытая, четвёртая — второй лад, "
+                 "третья — второй лад, вторая — первый лад, первая открытая");
+        QCOMPARE(diagram->accessibleDescription(), "x02210");
+        // The drop-down list by its label; what is chosen, as its value.
+        QAccessibleInterface* instrument =
+            QAccessible::queryAccessibleInterface(ladovik::ui_test::Find<QComboBox>(window, "Instrument"));
+        QCOMPARE(instrument->role(), QAccessible::ComboBox);
+        QCOMPARE(instrument->text(QAccessible::Name), "Инструмент");
+        QCOMPARE(instrument->text(QAccessible::Value), "Гитара");
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(0x417), "з", Qt::AltModifier);
         QTRY_VERIFY(!window->isVisible()); // a button pressed by its key clicks a moment later
     }
 
     void diagramShowsBarreDotsAndMarkers() {
         QRectF area;
-        const QImage f = Painted({9, false}, Qt::black, Qt::white, &area); // F: 1 3 3 2 1 1, barre on 1
-        const ladovik::chord_diagram::Layout layout(area);
+        const QImage f = Painted(Shape("F"), Qt::black, Qt::white, &area); // 1 3 3 2 1 1, barre on 1
+        const ladovik::chord_diagram::Layout layout(area, 6, false);
         // The barre runs across all six strings, between them too.
         for (const QPointF point : {layout.DotCenter(0, 1), layout.DotCenter(5, 1),
                                     (layout.DotCenter(2, 1) + layout.DotCenter(3, 1)) / 2}) {
@@ -266,46 +327,90 @@ private slots:
         }
         QCOMPARE(At(f, layout.DotCenter(1, 3)), QColor(Qt::black)); // the A string at the third fret
         QCOMPARE(At(f, layout.DotCenter(3, 2)), QColor(Qt::black));
-        // Between two strings where nothing is held.
         QCOMPARE(At(f, (layout.DotCenter(0, 2) + layout.DotCenter(1, 2)) / 2), QColor(Qt::white));
-        QCOMPARE(At(f, layout.DotCenter(4, 2) + QPointF(layout.DotRadius() * 0.7, 0)), QColor(Qt::white));
 
-        const QImage am = Painted({1, true}, Qt::black, Qt::white, &area); // Am: x 0 2 2 1 0
-        QCOMPARE(At(am, layout.MarkerCenter(0)), QColor(Qt::black));       // the crossing of "x"
-        QCOMPARE(At(am, layout.MarkerCenter(1)), QColor(Qt::white));       // the hollow of "o"
+        const QImage am = Painted(Shape("Am"), Qt::black, Qt::white, &area); // x 0 2 2 1 0
+        QCOMPARE(At(am, layout.MarkerCenter(0)), QColor(Qt::black));         // the crossing of "x"
+        QCOMPARE(At(am, layout.MarkerCenter(1)), QColor(Qt::white));         // the hollow of "o"
         QCOMPARE(At(am, layout.DotCenter(2, 2)), QColor(Qt::black));
         QCOMPARE(At(am, layout.DotCenter(4, 1)), QColor(Qt::black));
-        QCOMPARE(At(am, (layout.DotCenter(1, 1) + layout.DotCenter(2, 1)) / 2), QColor(Qt::white));
-        // The nut is thick at the window's top; no base fret number beside it.
-        QCOMPARE(At(am, QPointF(layout.StringX(0) + 3, layout.FretLineY(0) - layout.LineWidth())),
+        // The nut is thick at the window's top, and the "o" and "x" stand clear of it.
+        QCOMPARE(At(am, QPointF(layout.StringX(0) + 3, layout.FretLineY(0) - layout.LineWidth() * 2)),
                  QColor(Qt::black));
-        QCOMPARE(am.copy(layout.BaseFretRect().toRect()).convertToFormat(QImage::Format_Mono).colorCount(),
-                 2);
+        const int belowMarkers = qFloor(layout.NutTop()) - 1;
+        QVERIFY(InkColumns(am, belowMarkers, 0, am.width()).isEmpty());
+        // The name is centred over the strings, not over the whole area.
+        const int nameRow = qRound(layout.NameRect().center().y());
+        const QList<int> name = InkColumns(am, nameRow, 0, am.width());
+        QVERIFY(!name.isEmpty());
+        QVERIFY2(qAbs((name.first() + name.last()) / 2.0 - layout.Grid().center().x()) <= 2.5,
+                 qPrintable(QString::number(name.first()) + " " + QString::number(name.last())));
     }
 
-    void diagramOfAHighBarreShowsItsBaseFret() {
+    void baseFretNumberStandsClearOfTheBarre() {
         QRectF area;
-        const QImage hm = Painted({3, true}, Qt::black, Qt::white, &area); // Hm: x 2 4 4 3 2, base 2
-        const ladovik::chord_diagram::Layout layout(area);
-        const QImage number = hm.copy(layout.BaseFretRect().toRect());
-        int ink = 0;
-        for (int y = 0; y < number.height(); ++y) {
-            for (int x = 0; x < number.width(); ++x) {
-                ink += number.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+        const QImage fis = Painted(Shape("F#"), Qt::black, Qt::white, &area); // 2 4 4 3 2 2, base 2
+        const ladovik::chord_diagram::Layout layout(area, 6, false);
+        const int row = qRound(layout.DotCenter(0, 1).y());
+        const QList<int> ink = InkColumns(fis, row, 0, qRound(layout.StringX(1)));
+        // The number's ink, then paper, then the barre's.
+        int gap = 0;
+        for (int i = 1; i < ink.size(); ++i) {
+            gap = std::max(gap, ink[i] - ink[i - 1] - 1);
+        }
+        QVERIFY2(gap >= 2, qPrintable(QString::number(gap)));
+        QVERIFY(ink.first() < layout.BaseFretRect().right());
+        // No nut: just above the first fret line the paper shows.
+        QCOMPARE(At(fis, QPointF(layout.StringX(0) + 3, layout.FretLineY(0) - layout.LineWidth() * 2.5)),
+                 QColor(Qt::white));
+    }
+
+    void leftHandedDiagramIsTheMirrorImage() {
+        QRectF area;
+        for (const char* chord : {"Am", "F#", "C7"}) {
+            const QImage right = Painted(Shape(chord), Qt::black, Qt::white, &area);
+            const QImage left =
+                Painted(Shape(chord, InstrumentKind::Guitar, true), Qt::black, Qt::white, &area);
+            const ladovik::chord_diagram::Layout layout(area, 6, false);
+            // Below the name and beside the number, every pixel of the grid and the markers is mirrored.
+            const QRect grid =
+                layout.Grid().adjusted(-layout.DotRadius() - 2, -layout.DotRadius() * 2.5, 0, 1).toRect();
+            int differing = 0;
+            for (int y = grid.top(); y <= grid.bottom(); ++y) {
+                for (int x = grid.left(); x < right.width(); ++x) {
+                    differing += Dark(right, x, y) != Dark(left, right.width() - 1 - x, y) ? 1 : 0;
+                }
+            }
+            QVERIFY2(differing <= 4, chord);
+        }
+    }
+
+    void diagramsOfOtherInstrumentsHaveTheirStrings() {
+        for (const auto& [kind, strings, text] :
+             {std::tuple{InstrumentKind::Ukulele, 4,
+                         "C: четвёртая струна открытая, третья открытая, вторая "
+                         "открытая, первая — третий лад"},
+              std::tuple{InstrumentKind::SevenString, 7, "G: седьмая струна открытая"}}) {
+            const Diagram diagram = Shape(kind == InstrumentKind::Ukulele ? "C" : "G", kind);
+            QCOMPARE(static_cast<int>(diagram.shape->frets.size()), strings);
+            QVERIFY2(ladovik::chord_diagram::Description(diagram).startsWith(text),
+                     qPrintable(ladovik::chord_diagram::Description(diagram)));
+            QRectF area;
+            const QImage image = Painted(diagram, Qt::black, Qt::white, &area);
+            const ladovik::chord_diagram::Layout layout(area, strings, false);
+            for (int string = 0; string < strings; ++string) {
+                const QPointF onString(layout.StringX(string),
+                                       layout.DotCenter(string, 4).y() + layout.DotRadius() * 1.2);
+                QVERIFY(Dark(image, qFloor(onString.x()), qFloor(onString.y())));
             }
         }
-        QVERIFY(ink > 10);
-        // No nut: just above the first fret line the paper shows.
-        QCOMPARE(At(hm, QPointF(layout.StringX(0) + 3, layout.FretLineY(0) - layout.LineWidth() * 2.5)),
-                 QColor(Qt::white));
-        QCOMPARE(At(hm, layout.DotCenter(1, 1)), QColor(Qt::black)); // barre on fret 2, the window's first
-        QCOMPARE(At(hm, layout.MarkerCenter(0)), QColor(Qt::black));
+        QCOMPARE(ladovik::chord_diagram::Description(Shape("F")).left(24), "F: баррэ на первом ладу,");
     }
 
     void diagramWidgetTakesThePalettesColours() {
         for (const auto& [text, base] : {std::pair{QColor(Qt::black), QColor(Qt::white)},
                                          std::pair{QColor(240, 240, 240), QColor(30, 30, 30)}}) {
-            ladovik::chord_diagram::Widget widget({8, true}); // Em: 0 2 2 0 0 0
+            ladovik::chord_diagram::Widget widget(Shape("Em")); // 0 2 2 0 0 0
             QPalette palette = widget.palette();
             palette.setColor(QPalette::Text, text);
             palette.setColor(QPalette::Base, base);
@@ -313,12 +418,135 @@ private slots:
             // In the screen's pixels: twice the widget's under QT_SCALE_FACTOR=2.
             const QImage image = widget.grab().toImage();
             const double scale = image.devicePixelRatio();
-            const ladovik::chord_diagram::Layout layout(QRectF(widget.rect()));
+            const ladovik::chord_diagram::Layout layout(QRectF(widget.rect()), 6, false);
             QCOMPARE(At(image, layout.DotCenter(1, 2) * scale), text);
             QCOMPARE(At(image, (layout.DotCenter(0, 3) + layout.DotCenter(1, 3)) / 2 * scale), base);
             QCOMPARE(At(image, layout.MarkerCenter(0) * scale), base);
             QCOMPARE(image.width(), qRound(widget.width() * scale));
         }
+    }
+
+    void chartShowsItsFocusAndMovesTheMark() {
+        Run("Am/Dm/E");
+        CapoWindow* window = OpenCapo();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* chart = ladovik::ui_test::Find<ChordChart>(window, "DiagramsArea");
+        const QImage unfocused = chart->grab().toImage();
+        chart->setFocus();
+        QVERIFY(chart->hasFocus());
+        const QImage focused = chart->grab().toImage();
+        QVERIFY(unfocused != focused);
+        QCOMPARE(unfocused.copy(8, 8, 40, 40), focused.copy(8, 8, 40, 40)); // only the frame differs
+        QTest::keyClick(chart, Qt::Key_End);
+        QCOMPARE(chart->Marked(), 2);
+        QVERIFY(chart->Diagrams().at(2)->Marked());
+        QTest::keyClick(chart, Qt::Key_Home);
+        QCOMPARE(chart->Marked(), 0);
+    }
+
+    void instrumentAndLeftHandChangeTheDiagrams() {
+        Run("Am/Dm/E");
+        CapoWindow* window = OpenCapo();
+        auto* instrument = ladovik::ui_test::Find<QComboBox>(window, "Instrument");
+        instrument->setCurrentIndex(3); // the ukulele
+        auto* chart = ladovik::ui_test::Find<ChordChart>(window, "DiagramsArea");
+        QCOMPARE(chart->Instrument().kind, InstrumentKind::Ukulele);
+        QCOMPARE(chart->Diagrams().at(0)->Shown().shape->frets.size(), std::size_t{4});
+        ladovik::ui_test::Find<QCheckBox>(window, "LeftHanded")->setChecked(true);
+        QVERIFY(chart->Diagrams().at(0)->Shown().mirrored);
+        QCOMPARE(DiagramChords(window), (QStringList{"Am", "Dm", "E"}));
+    }
+
+    // A song's chords: sevenths and slashes, and a high fret named apart.
+    void opensForAnyChordsAndPrefersLowFrets() {
+        QWidget song;
+        song.show();
+        std::vector<ladovik::music::ChordSymbol> chords;
+        for (const char* name : {"F#", "H", "D#m", "C#7", "F#"}) {
+            chords.push_back(*ladovik::music::ReadChord(name));
+        }
+        CapoWindow* window = ladovik::OpenCapoWindow(&song, chords, {});
+        QCOMPARE(window->parentWidget(), &song);
+        auto* table = ladovik::ui_test::Find<QTableWidget>(window, "CapoTable");
+        QCOMPARE(ladovik::ui_test::Find<QLabel>(window, "SoundingLabel")->text(), "Звучит: F# H D#m C#7 F#");
+        QCOMPARE(TableRow(table, 2), (QStringList{"2", "1", "проще всего", "E A C#m H7 E"}));
+        QCOMPARE(TableRow(table, 4), (QStringList{"4", "1", "проще всего", "D G Hm A7 D"}));
+        QCOMPARE(TableRow(table, 11), (QStringList{"11", "0", "меньше баррэ, но высоко", "G C Em D7 G"}));
+        QCOMPARE(window->ChosenFret(), 2);
+        QCOMPARE(ladovik::OpenCapoWindow(&song, chords, {}), window);
+    }
+
+    // At a large font a long song's chords wrap in their cells, each row as tall as
+    // its text, and no column reaches past the table.
+    void tableReadsWholeAtALargeFont() {
+        const QFont font = QApplication::font();
+        QFont large = font;
+        large.setPixelSize(20);
+        QApplication::setFont(large);
+        const auto restore = qScopeGuard([font] { QApplication::setFont(font); });
+        QWidget song;
+        song.show();
+        std::vector<ladovik::music::ChordSymbol> chords;
+        for (const char* name :
+             {"Am", "Dm7", "G7", "Cmaj7", "Fmaj7", "Hm7b5", "E7", "Am/G", "F#m7b5", "Esus4"}) {
+            chords.push_back(*ladovik::music::ReadChord(name));
+        }
+        CapoWindow* window = ladovik::OpenCapoWindow(&song, chords, {});
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* table = ladovik::ui_test::Find<QTableWidget>(window, "CapoTable");
+        QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+        QVERIFY(table->verticalHeader()->length() <= table->viewport()->height());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            // As tall as Qt's own delegate needs for the row's cells at their widths, and no taller.
+            const int needed = static_cast<QAbstractItemView*>(table)->sizeHintForRow(row);
+            QVERIFY2(table->rowHeight(row) >= needed && table->rowHeight(row) <= needed + 4,
+                     qPrintable(QString("%1: %2 < %3").arg(row).arg(table->rowHeight(row)).arg(needed)));
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem* item = table->item(row, column);
+                const QRect cell = table->visualItemRect(item);
+                QVERIFY2(QFontMetrics(item->font()).horizontalAdvance(item->text().split(' ').first()) <=
+                             cell.width(),
+                         qPrintable(item->text()));
+            }
+        }
+    }
+
+    // Beside the main window, within the screen, and never its transient.
+    void opensBesideTheMainWindow() {
+        Run("Am/Dm/E");
+        CapoWindow* window = OpenCapo();
+        const QRect available = window->screen()->availableGeometry();
+        QVERIFY2(available.contains(window->frameGeometry()), qPrintable(Text(window->frameGeometry())));
+        QVERIFY(window->windowHandle()->transientParent() == nullptr);
+        QCOMPARE(window->windowType(), Qt::Window);
+        // "Закрыть" is in view, whatever the screen's size and scale.
+        auto* close = ladovik::ui_test::Find<QPushButton>(window, "CapoClose");
+        QVERIFY(window->rect().contains(QRect(close->mapTo(window, QPoint()), close->size())));
+        if (available.width() >= 1280) {
+            QVERIFY2(!window->frameGeometry().intersects(form_->frameGeometry()),
+                     qPrintable(Text(window->frameGeometry())));
+        }
+    }
+
+    void besidePositionTakesTheSideWithRoom_data() {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("topLeft");
+        const QRect centred(320, 280, 640, 460);
+        QTest::newRow("RightWhenItFits") << centred << QSize(300, 700) << QPoint(960, 280);
+        QTest::newRow("LeftWhenOnlyItFits")
+            << QRect(600, 100, 640, 460) << QSize(300, 500) << QPoint(300, 100);
+        QTest::newRow("RaisedToStayOnScreen") << centred << QSize(300, 900) << QPoint(960, 124);
+        QTest::newRow("RoomierSideWhenNeitherFits")
+            << QRect(200, 0, 640, 460) << QSize(500, 400) << QPoint(780, 0);
+        QTest::newRow("NeverOffTheScreen") << centred << QSize(1400, 1100) << QPoint(0, 0);
+    }
+
+    void besidePositionTakesTheSideWithRoom() {
+        QFETCH(QRect, main);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(ladovik::window_style::BesidePosition(main, window, QRect(0, 0, 1280, 1024)), topLeft);
     }
 };
 

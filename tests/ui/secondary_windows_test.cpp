@@ -288,6 +288,26 @@ private slots:
         QVERIFY(!close->isDefault());
     }
 
+    void enterOnTheFocusedCloseButtonHidesHelp_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("Enter on the keypad") << Qt::Key_Enter;
+    }
+    void enterOnTheFocusedCloseButtonHidesHelp() {
+        QFETCH(Qt::Key, key);
+        Choose("N4");
+        QVERIFY(QTest::qWaitForWindowExposed(help_.get()));
+        auto* close = Find<QPushButton>(help_.get(), "Button1");
+        QSignalSpy pressed(close, &QPushButton::clicked);
+        help_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help_.get()));
+        close->setFocus();
+        QTest::keyClick(close, key);
+        QTRY_COMPARE(pressed.count(), 1); // pressed as by Space, a moment later
+        QVERIFY(!help_->isVisible());
+        QVERIFY(!close->isDefault());
+    }
+
     void minimisedWindowComesBack_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
