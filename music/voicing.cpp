@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Команда «Ладовик»
+
+#include "voicing.h"
+
+#include "voicing_generator.h"
+#include "voicing_hand.h"
+#include "voicing_rank.h"
+#include "voicing_shapes.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace ladovik::music {
+namespace {
+
+// "x02210" or "x-12-14-14-13-12"; std::nullopt when it is neither.
+std::optional<std::vector<int>> ReadTab(std::string_view tab, std::size_t strings) {
+    std::vector<int> frets;
+    const bool dashed = tab.find('-') != std::string_view::npos;
+    std::size_t at = 0;
+    while (at < tab.size()) {
+        if (tab[at] == 'x') {
+            frets.push_back(MutedFret);
+            ++at;
+        } else {
+            int fret = 0;
+            std::size_t digits = 0;
+            while (at < tab.size() && tab[at] >= '0' && tab[at] <= '9' && (dashed || digits == 0)) {
+                fret = fret * 10 + (tab[at] - '0');
+                ++at;
+                ++digits;
+            }
+            if (digits == 0) {
+                return std::nullopt;
+            }
+            frets.push_back(fret);
+        }
+        if (dashed && at < tab.size()) {
+            if (tab[at] != '-') {
+                return std::nullopt;
+            }
+            ++at;
+        }
+    }
+    if (frets.size() != strings) {
+        return std::nullopt;
+    }
+    return frets;
+}
+
+bool SameTones(const ChordTones& a, const ChordTones& b) {
+    return a.root == b.root && a.bass == b.bass && a.tones == b.tones && a.essential == b.essential;
+}
+
+// The known shapes of the chord on the instrument, in table order.
+void AddKnown(std::vector<Voicing>& shapes, std::span<const KnownShape> table, const ChordTones& tones,
+              const Instrument& instrument, const Instrument& tableInstrument) {
+    for (const KnownShape& known : table) {
+        const auto chord = ReadChord(known.chord);
+        const auto knownTones = chord ? ReadChordTones(*chord) : std::nullopt;
+        if (!knownTones || !SameTones(*knownTones, tones)) {
+            continue;
+        }
+        const auto frets = ReadTab(known.tab, tableInstrument.strings.size());
+        if (!frets) {
+            continue;
+        }
+        // Another instrument's table (the guitar's, for Drop D) lends only the shapes whose strings agree.
+        bool same = true;
+        for (std::size_t string = 0; string < frets->size(); ++string) {
+            same = same && ((*frets)[string] == MutedFret ||
+                            instrument.strings[string] == tableInstrument.strings[string]);
+        }
+        auto voicing = same ? HoldShape(*frets) : std::nullopt;
+        if (!voicing || !SoundsTheChord(*voicing, instrument, tones) ||
+            std::ranges::find(shapes, voicing->frets, &Voicing::frets) != shapes.end()) {
+            continue;
+        }
+        voicing->known = true;
+        shapes.push_back(std::move(*voicing));
+    }
+}
+
+} // namespace
+
+std::vector<Voicing> RankedVoicings(const ChordSymbol& chord, const Instrument& instrument,
+                                    std::size_t limit) {
+    const auto tones = ReadChordTones(chord);
+    if (!tones || limit == 0) {
+        return {};
+    }
+    std::vector<Voicing> shapes;
+    AddKnown(shapes, KnownShapes(instrument.kind), *tones, instrument, instrument);
+    if (instrument.kind == InstrumentKind::DropD) {
+        AddKnown(shapes, KnownShapes(InstrumentKind::Guitar), *tones, instrument,
+                 InstrumentOf(InstrumentKind::Guitar));
+    }
+    if (shapes.size() < limit) {
+        auto generated = GenerateVoicings(*tones, instrument);
+        RankVoicings(generated, instrument, *tones);
+        for (auto& voicing : generated) {
+            if (shapes.size() == limit) {
+                break;
+            }
+            if (std::ranges::find(shapes, voicing.frets, &Voicing::frets) == shapes.end()) {
+                shapes.push_back(std::move(voicing));
+            }
+        }
+    }
+    if (shapes.size() > limit) {
+        shapes.resize(limit);
+    }
+    return shapes;
+}
+
+std::optional<Voicing> BestVoicing(const ChordSymbol& chord, const Instrument& instrument) {
+    auto shapes = RankedVoicings(chord, instrument, 1);
+    if (shapes.empty()) {
+        return std::nullopt;
+    }
+    return std::move(shapes.front());
+}
+
+std::vector<int> SoundingNotes(const Voicing& voicing, const Instrument& instrument) {
+    std::vector<int> notes;
+    const std::size_t strings = std::min(voicing.frets.size(), instrument.strings.size());
+    for (std::size_t string = 0; string < strings; ++string) {
+        if (voicing.frets[string] != MutedFret) {
+            notes.push_back(instrument.strings[string] + voicing.frets[string]);
+        }
+    }
+    return notes;
+}
+
+std::string VoicingTab(const Voicing& voicing) {
+    const bool dashed = std::ranges::any_of(voicing.frets, [](int fret) { return fret > 9; });
+    std::string tab;
+    for (std::size_t string = 0; string < voicing.frets.size(); ++string) {
+        if (dashed && string != 0) {
+            tab += '-';
+        }
+        const int fret = voicing.frets[string];
+        tab += fret == MutedFret ? std::string("x") : std::to_string(fret);
+    }
+    return tab;
+}
+
+} // namespace ladovik::music
