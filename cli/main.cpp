@@ -6,6 +6,7 @@
 
 #include "console.h"
 #include "exit_status.h"
+#include "hear.h"
 #include "line_reader.h"
 #include "locale_text.h"
 #include "mend.h"
@@ -247,7 +248,9 @@ int Run(int argc, char* argv[]) {
         console.Print(VersionText());
         break;
     case Options::Action::Transpose:
-        if (options.song) {
+        if (options.Heard()) {
+            HearChords(options, console, text);
+        } else if (options.song) {
             TransposeSong(options, console, text);
         } else if (options.eachLine) {
             TransposeEachLine(options, console, text);

@@ -11,6 +11,7 @@
 #include <getopt.h>
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -160,6 +161,92 @@ Problem CheckSong(Options& options, LocaleText& text) {
     return std::nullopt;
 }
 
+constexpr int SlowestTempo = 20;
+constexpr int FastestTempo = 300;
+
+Problem TakeWav(Options& options, const char* file, LocaleText&) {
+    if (file == nullptr || *file == '\0') {
+        return U"после --wav нужно имя файла.";
+    }
+    options.wav = file;
+    return std::nullopt;
+}
+
+Problem TakeTempo(Options& options, const char* number, LocaleText& text) {
+    options.soundOnly = options.soundOnly ? options.soundOnly : "--tempo";
+    const std::u32string range = U"нужно целое число ударов в минуту от " +
+                                 FromAscii(std::to_string(SlowestTempo)) + U" до " +
+                                 FromAscii(std::to_string(FastestTempo)) + U".";
+    if (number == nullptr) {
+        return U"после --tempo " + range;
+    }
+    const std::string_view digits = number;
+    int tempo = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), tempo);
+    if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits.front())) || error != std::errc() ||
+        end != digits.data() + digits.size() || tempo < SlowestTempo || tempo > FastestTempo) {
+        return U"неверный темп " + QuoteArgument(number, text) + U": " + range;
+    }
+    options.tempo = tempo;
+    return std::nullopt;
+}
+
+Problem TakeSound(Options& options, const char* name, LocaleText& text) {
+    options.soundOnly = options.soundOnly ? options.soundOnly : "--timbre";
+    const std::u32string names = U"нужно nylon (нейлоновые струны, по умолчанию) или steel (металлические).";
+    if (name == nullptr) {
+        return U"после --timbre " + names;
+    }
+    if (std::strcmp(name, "nylon") == 0) {
+        options.sound = sound::GuitarSound::Nylon;
+    } else if (std::strcmp(name, "steel") == 0) {
+        options.sound = sound::GuitarSound::Steel;
+    } else {
+        return U"неизвестный звук " + QuoteArgument(name, text) + U": " + names;
+    }
+    return std::nullopt;
+}
+
+Problem TakeSpacing(Options& options, const char* name, LocaleText& text) {
+    options.soundOnly = options.soundOnly ? options.soundOnly : "--timing";
+    const std::u32string names =
+        U"нужно bar (аккорд на такт, по умолчанию) или line (как расставлены в строке).";
+    if (name == nullptr) {
+        return U"после --timing " + names;
+    }
+    if (std::strcmp(name, "bar") == 0) {
+        options.spacing = sound::Spacing::Bar;
+    } else if (std::strcmp(name, "line") == 0) {
+        options.spacing = sound::Spacing::Line;
+    } else {
+        return U"неизвестная расстановка " + QuoteArgument(name, text) + U": " + names;
+    }
+    return std::nullopt;
+}
+
+// What --play and --wav do not go with, after the options are read.
+Problem CheckSound(const Options& options) {
+    if (!options.Heard()) {
+        if (options.soundOnly) {
+            return U"ключ " + FromAscii(options.soundOnly) + U" работает только вместе с --play или --wav.";
+        }
+        return std::nullopt;
+    }
+    const std::u32string heard = options.wav ? U"--wav" : U"--play";
+    for (const auto& [given, name] :
+         {std::pair{options.save, U"--save"}, std::pair{options.eachLine, U"--each-line"},
+          std::pair{options.key.has_value(), U"--key"}, std::pair{options.fix, U"--fix"},
+          std::pair{options.capo.has_value(), U"--capo"}}) {
+        if (given) {
+            return heard + U" и " + name + U" вместе не работают.";
+        }
+    }
+    if (!options.song && !options.line) {
+        return U"после " + heard + U" нужны АККОРДЫ, например \"Am Dm E\", или --song.";
+    }
+    return std::nullopt;
+}
+
 // `take` stores the option in Options, or says what is wrong with it;
 // `argument` is nullptr when none came (for a required one, say what is missing).
 struct OptionRow {
@@ -207,6 +294,15 @@ constexpr std::array OptionTable{
     OptionRow{"notation", required_argument, TakeNotation},
     OptionRow{"spell", required_argument, TakeSpell},
     OptionRow{"capo", optional_argument, TakeCapo},
+    OptionRow{"play", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  o.play = true;
+                  return std::nullopt;
+              }},
+    OptionRow{"wav", required_argument, TakeWav},
+    OptionRow{"tempo", required_argument, TakeTempo},
+    OptionRow{"timbre", required_argument, TakeSound},
+    OptionRow{"timing", required_argument, TakeSpacing},
 };
 
 // getopt_long's value for a row: above every byte, so never a short option.
@@ -305,11 +401,15 @@ std::variant<Options, std::u32string> ParseOptions(int argc, char* argv[], Local
         }
         if (options.line) {
             return U"лишний аргумент " + QuoteArgument(argv[i], text) +
-                   U": список аккордов пишется одним словом.";
+                   (options.Heard() ? U": АККОРДЫ пишутся одним аргументом, в кавычках."
+                                    : U": список аккордов пишется одним словом.");
         }
         options.line = std::string(argv[i]);
     }
     if (Problem problem = CheckSong(options, text)) {
+        return *problem;
+    }
+    if (Problem problem = CheckSound(options)) {
         return *problem;
     }
     if (options.eachLine && options.line) {

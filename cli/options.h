@@ -6,6 +6,8 @@
 #include "locale_text.h"
 
 #include "chord_symbol.h"
+#include "heard_chords.h"
+#include "performance.h"
 
 #include <optional>
 #include <string>
@@ -38,6 +40,17 @@ struct Options {
     // The first option given that only --song takes, such as "--shift", for the message.
     const char* songOnly = nullptr;
     std::optional<std::string> toText; // --to as typed, read once the notation is known
+
+    // --play and --wav FILE: the chords of `line`, or of the song, heard on the
+    // audio device or written as a WAV file.
+    bool play = false;
+    std::optional<std::string> wav;
+    int tempo = 100; // beats a minute
+    sound::GuitarSound sound = sound::GuitarSound::Nylon;
+    sound::Spacing spacing = sound::Spacing::Bar;
+    // The first option given that only --play and --wav take, for the message.
+    const char* soundOnly = nullptr;
+    bool Heard() const { return play || wav.has_value(); }
 };
 
 // The options through getopt_long, as GNU tools take them (abbreviations,
