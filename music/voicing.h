@@ -11,8 +11,8 @@
 //
 // The contract every shape keeps:
 // - it sounds the chord's notes and no others (ChordTones, voicing_tones.h): every
-//   essential note at least once, the optional ones (a fifth beside a third,
-//   the ninth of an eleventh chord) only if the shape wants them;
+//   essential note at least once, the optional ones (the fifth of a seventh
+//   chord, the ninth of an eleventh chord) only if the shape wants them;
 // - a named bass ("G/H") is the lowest note sounded, by pitch, not by string;
 // - the hand can hold it: the pressed frets lie within ShapeFrets frets of one
 //   another, at most four fingers, a barre counting as one;

@@ -16,9 +16,11 @@
 namespace ladovik::music {
 namespace {
 
-// A ukulele is strummed on all four strings; a guitar may leave two out.
-int MinimumSounding(std::size_t strings) {
-    return static_cast<int>(strings <= 4 ? strings : strings - 2);
+// A ukulele is strummed on all four strings (unless no shape of the chord
+// takes them all); a guitar may leave two out.
+int MinimumSounding(std::size_t strings, bool fewer) {
+    const std::size_t left = strings <= 4 ? (fewer ? 1 : 0) : 2;
+    return static_cast<int>(strings - left);
 }
 
 bool InChord(const ChordTones& tones, int midi) {
@@ -29,6 +31,7 @@ struct Walk {
     const ChordTones& tones;
     const Instrument& instrument;
     int window = 1;
+    bool fewer = false; // the ukulele's second try
     std::vector<int> frets;
     std::set<std::vector<int>> seen;
     std::vector<Voicing> found;
@@ -42,7 +45,8 @@ struct Walk {
             return;
         }
         const auto runLength = std::distance(first, last.base());
-        if (std::count(first, last.base(), MutedFret) != 0 || runLength < MinimumSounding(frets.size())) {
+        if (std::count(first, last.base(), MutedFret) != 0 ||
+            runLength < MinimumSounding(frets.size(), fewer)) {
             return;
         }
         if (seen.contains(frets)) {
@@ -94,13 +98,19 @@ bool SoundsTheChord(const Voicing& voicing, const Instrument& instrument, const 
 }
 
 std::vector<Voicing> GenerateVoicings(const ChordTones& tones, const Instrument& instrument) {
-    Walk walk{tones, instrument, 1, {}, {}, {}};
+    Walk walk{tones, instrument, 1, false, {}, {}, {}};
     walk.frets.assign(instrument.strings.size(), MutedFret);
     if (tones.essential.size() > instrument.strings.size()) {
         return {};
     }
-    for (walk.window = 1; walk.window + ShapeFrets - 1 <= instrument.fretCount; ++walk.window) {
-        walk.Step(0);
+    for (const bool fewer : {false, true}) {
+        walk.fewer = fewer;
+        for (walk.window = 1; walk.window + ShapeFrets - 1 <= instrument.fretCount; ++walk.window) {
+            walk.Step(0);
+        }
+        if (!walk.found.empty() || instrument.strings.size() > 4) {
+            break;
+        }
     }
     return std::move(walk.found);
 }

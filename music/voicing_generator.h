@@ -19,7 +19,8 @@ bool SoundsTheChord(const Voicing& voicing, const Instrument& instrument, const 
 
 // Every shape within the instrument's frets that sounds the chord, fits the
 // hand (HoldShape), sounds a run of strings with no muted one inside it, and
-// leaves at most two strings muted (none on a four-string instrument). Unranked,
+// leaves at most two strings muted (on a four-string instrument none, or one
+// when no shape sounds all four). Unranked,
 // each shape once.
 std::vector<Voicing> GenerateVoicings(const ChordTones& tones, const Instrument& instrument);
 

@@ -12,11 +12,12 @@ namespace {
 
 // Weights of one step of each measure; tuned on the songbook shapes
 // (tests/music/voicing_test.cpp names the ones they must find first).
-constexpr int PerFret = 2; // the highest fret pressed
+constexpr int PerFret = 1;     // the highest fret pressed
+constexpr int PerPosition = 2; // each fret the hand sits above the nut
 constexpr int PerFinger = 2;
 constexpr int ForBarre = 3;
 constexpr int ForBassNotRoot = 10; // the lowest note is not the root (no bass named)
-constexpr int PerMuted = 3;
+constexpr int PerMuted = 4;
 
 int Muted(const Voicing& voicing) {
     return static_cast<int>(std::ranges::count(voicing.frets, MutedFret));
@@ -34,9 +35,9 @@ int ShapeCost(const Voicing& voicing, const Instrument& instrument, const ChordT
     const int wanted = tones.bass.value_or(tones.root);
     // A re-entrant ukulele has no bass string: its lowest note is wherever the shape puts it.
     const bool bassCounts = tones.bass || std::ranges::is_sorted(instrument.strings);
-    return PerFret * std::ranges::max(voicing.frets) + PerFinger * Fingers(voicing) +
-           (voicing.barre ? ForBarre : 0) + (lowest == wanted || !bassCounts ? 0 : ForBassNotRoot) +
-           PerMuted * Muted(voicing);
+    return PerFret * std::ranges::max(voicing.frets) + PerPosition * (voicing.baseFret - 1) +
+           PerFinger * Fingers(voicing) + (voicing.barre ? ForBarre : 0) +
+           (lowest == wanted || !bassCounts ? 0 : ForBassNotRoot) + PerMuted * Muted(voicing);
 }
 
 void RankVoicings(std::vector<Voicing>& voicings, const Instrument& instrument, const ChordTones& tones) {

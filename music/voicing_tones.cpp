@@ -113,6 +113,7 @@ struct Reading {
     bool delta = false;        // "Δ" alone is a major seventh
     bool diminished = false;   // "dim7" is the diminished seventh
     bool inBrackets = false;
+    bool eleventh = false;     // an eleventh chord, whose third was left out for it
     std::vector<int> added;    // named notes beyond the triad and the seventh
     std::vector<int> optional; // notes an extended chord implies but may leave out
 };
@@ -143,6 +144,7 @@ void Extend(Reading& reading, int degree) {
         // A major third and the eleventh a semitone above it clash: players leave the third out.
         if (reading.third == MajorThird) {
             reading.third = None;
+            reading.eleventh = true;
             reading.optional.push_back(Fifth);
         }
     } else if (degree == 13) {
@@ -326,9 +328,12 @@ std::optional<ChordTones> ReadChordTones(const ChordSymbol& chord) {
     if (reading.third != None) {
         AddNote(essential, reading.third);
     }
-    // Without a third (sus, power chords) the fifth is what makes it a chord.
-    const bool noThird = reading.third != MajorThird && reading.third != MinorThird;
-    if (reading.fifth != None && (reading.fifth != Fifth || noThird)) {
+    // The fifth may go only where a third and more notes than the triad's
+    // make the chord: a triad without it is two notes, a sus chord or a
+    // power chord without it has nothing left to name it.
+    const bool third = reading.third == MajorThird || reading.third == MinorThird || reading.eleventh;
+    const bool more = reading.seventh != None || reading.sixth || !reading.added.empty();
+    if (reading.fifth != None && (reading.fifth != Fifth || !third || !more)) {
         AddNote(essential, reading.fifth);
     }
     if (reading.seventh != None) {
