@@ -145,8 +145,9 @@ std::optional<std::vector<sound::HeardChord>> LineChords(const Options& options,
     return std::move(reading.chords);
 }
 
-void NoSoundFont(Console& console) {
-    console.Report(FromUtf8(sound::messages::NoSoundFont) + U".");
+void NoSynthesizer(Console& console, bool noSoundFont) {
+    console.Report(FromUtf8(noSoundFont ? sound::messages::NoSoundFont : sound::messages::NoSynthesizer) +
+                   U".");
     console.Raise(NoSound);
 }
 
@@ -156,7 +157,7 @@ void WriteWav(const sound::Performance& performance, const std::string& file, Co
     sound::SynthProblem problem{};
     const auto synth = sound::Synth::Load(fonts, problem);
     if (!synth) {
-        return NoSoundFont(console);
+        return NoSynthesizer(console, problem != sound::SynthProblem::NoSynthesizer);
     }
     const auto bytes = sound::WavBytes(sound::RenderAll(*synth, performance), sound::SampleRate);
     if (const auto error = sound::WriteWholeFile(file, bytes)) {
@@ -201,8 +202,8 @@ void Play(const sound::Performance& performance, Console& console) {
         player.Play(performance);
         state = player.WaitLoaded();
     }
-    if (state == sound::Player::State::NoSoundFont) {
-        return NoSoundFont(console);
+    if (state == sound::Player::State::NoSoundFont || state == sound::Player::State::NoSynthesizer) {
+        return NoSynthesizer(console, state == sound::Player::State::NoSoundFont);
     }
     if (state == sound::Player::State::NoDevice) {
         console.Report(FromUtf8(sound::messages::NoDevice) + U"; файл WAV запишет --wav.");

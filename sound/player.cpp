@@ -3,11 +3,10 @@
 
 #include "player.h"
 
+#include "fluid_synth_library.h"
 #include "renderer.h"
 #include "sound_font.h"
 #include "synth.h"
-
-#include <fluidsynth.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,8 +15,13 @@
 namespace ladovik::sound {
 
 struct Player::Driver {
+    const FluidSynthLibrary& fluid;
     fluid_audio_driver_t* handle = nullptr;
-    ~Driver() { delete_fluid_audio_driver(handle); }
+    ~Driver() {
+        if (handle != nullptr) {
+            fluid.delete_fluid_audio_driver(handle);
+        }
+    }
 };
 
 Player::Setup Player::DefaultSetup() {
@@ -43,6 +47,7 @@ void Player::Play(Performance performance) {
     switch (state_) {
     case State::NoSoundFont:
     case State::NoDevice:
+    case State::NoSynthesizer:
         return;
     case State::Unloaded:
         state_ = State::Loading;
@@ -66,17 +71,18 @@ void Player::Load() {
     auto synth = Synth::Load(setup_.soundFonts, problem);
     std::unique_ptr<Driver> driver;
     if (synth) {
+        const FluidSynthLibrary& fluid = synth->Library();
         if (!setup_.driver.empty()) {
-            fluid_settings_setstr(synth->Settings(), "audio.driver", setup_.driver.c_str());
+            fluid.fluid_settings_setstr(synth->Settings(), "audio.driver", setup_.driver.c_str());
         }
-        driver = std::make_unique<Driver>();
+        driver = std::make_unique<Driver>(fluid);
         if (!setup_.pulled) {
-            driver->handle = new_fluid_audio_driver2(synth->Settings(), &Player::Fill, this);
+            driver->handle = fluid.new_fluid_audio_driver2(synth->Settings(), &Player::Fill, this);
         }
     }
     std::lock_guard lock(mutex_);
     if (!synth) {
-        state_ = State::NoSoundFont;
+        state_ = problem == SynthProblem::NoSynthesizer ? State::NoSynthesizer : State::NoSoundFont;
     } else if (driver->handle == nullptr && !setup_.pulled) {
         state_ = State::NoDevice;
     } else {
@@ -97,7 +103,7 @@ int Player::Fill(void* player, int frames, int, float*[], int outCount, float* o
     if (outCount >= 2) {
         static_cast<Player*>(player)->Pull(out[0], out[1], frames);
     }
-    return FLUID_OK;
+    return 0; // FLUID_OK
 }
 
 void Player::Pull(float* left, float* right, int frames) {

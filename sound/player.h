@@ -25,7 +25,8 @@ class Synth;
 // here waits for either (but the two Wait calls).
 class Player {
 public:
-    enum class State { Unloaded, Loading, Idle, Playing, Paused, NoSoundFont, NoDevice };
+    // The last three are for good: the player stays silent.
+    enum class State { Unloaded, Loading, Idle, Playing, Paused, NoSoundFont, NoDevice, NoSynthesizer };
 
     struct Setup {
         std::vector<std::filesystem::path> soundFonts;

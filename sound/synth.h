@@ -13,6 +13,9 @@
 
 namespace ladovik::sound {
 
+struct FluidSynthLibrary;
+
+// NoSynthesizer: FluidSynth itself could not be opened or started.
 enum class SynthProblem { NoSoundFont, BadSoundFont, NoSynthesizer };
 
 // A FluidSynth synthesizer at SampleRate with one SoundFont loaded. Its calls
@@ -38,10 +41,12 @@ public:
     void Render(float* left, float* right, int frames);
 
     fluid_settings_t* Settings() const { return settings_; }
+    const FluidSynthLibrary& Library() const { return fluid_; }
 
 private:
-    Synth(fluid_settings_t* settings, fluid_synth_t* synth);
+    Synth(const FluidSynthLibrary& fluid, fluid_settings_t* settings, fluid_synth_t* synth);
 
+    const FluidSynthLibrary& fluid_;
     fluid_settings_t* settings_;
     fluid_synth_t* synth_;
 };

@@ -9,6 +9,8 @@
 
 #include "startup.h"
 
+#include "fluid_synth_library.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -49,6 +51,8 @@ void Drive() {
     Check(help && !help->isVisible(), "the help window is made hidden");
     Check(about && !about->isVisible(), "the about window is made hidden");
     Check(!QApplication::windowIcon().isNull(), "the program has its icon");
+    Check(!ladovik::sound::FluidSynthInProcess(),
+          "the start-up leaves FluidSynth unloaded, for the first strum");
     if (!form || !help || !about) {
         QCoreApplication::exit(2);
         return;
