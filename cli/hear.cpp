@@ -221,9 +221,9 @@ void HearChords(const Options& options, Console& console, LocaleText& text) {
     if (!chords) {
         return;
     }
-    // TODO(voicings): the instrument of --instrument.
-    const auto& instrument = music::InstrumentOf(music::InstrumentKind::Guitar);
-    const auto shapes = sound::Shapes(*chords, instrument);
+    const auto& instrument = music::InstrumentOf(options.instrument.value_or(music::InstrumentKind::Guitar));
+    const int capo = options.song && options.capo ? options.capo->fret.value_or(0) : 0;
+    const auto shapes = sound::Shapes(*chords, instrument, capo);
     const auto performance = sound::Progression(shapes, options.tempo, options.sound);
     if (options.wav) {
         WriteWav(performance, *options.wav, console, text);

@@ -5,6 +5,7 @@
 // hands them over.
 
 #include "console.h"
+#include "diagram_command.h"
 #include "exit_status.h"
 #include "hear.h"
 #include "line_reader.h"
@@ -250,6 +251,8 @@ int Run(int argc, char* argv[]) {
     case Options::Action::Transpose:
         if (options.Heard()) {
             HearChords(options, console, text);
+        } else if (options.shapes != Options::Shapes::None) {
+            PrintShapes(options, console, text);
         } else if (options.song) {
             TransposeSong(options, console, text);
         } else if (options.eachLine) {

@@ -7,6 +7,7 @@
 
 #include "capo.h"
 #include "chord_state.h"
+#include "instrument.h"
 
 #include <getopt.h>
 
@@ -132,6 +133,72 @@ Problem TakeCapo(Options& options, const char* fret, LocaleText& text) {
     return std::nullopt;
 }
 
+// "guitar, dropd, guitar7 или ukulele", from the instrument table.
+std::u32string InstrumentList() {
+    std::u32string list;
+    const auto rows = music::Instruments();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        list += i == 0 ? U"" : i + 1 == rows.size() ? U" или " : U", ";
+        list += FromAscii(rows[i].id);
+    }
+    return list;
+}
+
+Problem TakeInstrument(Options& options, const char* id, LocaleText& text) {
+    if (id == nullptr) {
+        return U"после --instrument нужен инструмент: " + InstrumentList() + U".";
+    }
+    const music::Instrument* instrument = music::FindInstrument(id);
+    if (instrument == nullptr) {
+        return U"нет инструмента " + QuoteArgument(id, text) + U"; после --instrument нужен один из: " +
+               InstrumentList() + U".";
+    }
+    options.instrument = instrument->kind;
+    return std::nullopt;
+}
+
+Problem TakeShapes(Options& options, Options::Shapes shapes) {
+    if (options.shapes != Options::Shapes::None && options.shapes != shapes) {
+        return U"--diagram и --frets вместе не работают: аппликатура печатается чем-то одним.";
+    }
+    options.shapes = shapes;
+    return std::nullopt;
+}
+
+// What --diagram and --frets, and the options that only shapes take, do not go with.
+Problem CheckShapes(const Options& options) {
+    const bool shapes = options.shapes != Options::Shapes::None;
+    if (!shapes) {
+        if (options.allShapes) {
+            return U"ключ --all работает только вместе с --diagram или --frets.";
+        }
+        if (options.leftHanded && !options.chordChart) {
+            return U"ключ --left работает только вместе с --diagram или --chords.";
+        }
+        if (options.instrument && !options.chordChart && !options.Heard()) {
+            return U"ключ --instrument работает только вместе с --diagram, --frets, --chords, --play или "
+                   U"--wav.";
+        }
+        return std::nullopt;
+    }
+    const std::u32string name = options.shapes == Options::Shapes::Diagram ? U"--diagram" : U"--frets";
+    for (const auto& [given, other] :
+         {std::pair{options.save, U"--save"}, std::pair{options.eachLine, U"--each-line"},
+          std::pair{options.key.has_value(), U"--key"}, std::pair{options.fix, U"--fix"},
+          std::pair{options.capo.has_value(), U"--capo"}, std::pair{options.song, U"--song"}}) {
+        if (given) {
+            return name + U" и " + other + U" вместе не работают.";
+        }
+    }
+    if (options.leftHanded && options.shapes == Options::Shapes::Frets) {
+        return std::u32string(U"--frets и --left вместе не работают: табулатура не зеркалится.");
+    }
+    if (options.chordWords.empty()) {
+        return U"после " + name + U" нужны аккорды, например Am G7 D/F#.";
+    }
+    return std::nullopt;
+}
+
 // What --song does not go with, after the options are read.
 Problem CheckSong(Options& options, LocaleText& text) {
     if (!options.song) {
@@ -142,11 +209,13 @@ Problem CheckSong(Options& options, LocaleText& text) {
     }
     for (const auto& [given, name] :
          {std::pair{options.save, U"--save"}, std::pair{options.eachLine, U"--each-line"},
-          std::pair{options.key.has_value(), U"--key"}, std::pair{options.fix, U"--fix"},
-          std::pair{options.capo.has_value(), U"--capo"}}) {
+          std::pair{options.key.has_value(), U"--key"}, std::pair{options.fix, U"--fix"}}) {
         if (given) {
             return std::u32string(U"--song и ") + name + U" вместе не работают.";
         }
+    }
+    if (options.capo && !options.capo->fret) {
+        return std::u32string(U"после --capo нужен лад от 0 до 11: --song --capo 3 или --capo=3.");
     }
     if (options.toText) {
         if (options.shiftGiven) {
@@ -233,10 +302,12 @@ Problem CheckSound(const Options& options) {
         return std::nullopt;
     }
     const std::u32string heard = options.wav ? U"--wav" : U"--play";
+    // With --song a capo is where the song is played (the shapes move, the sound stays).
     for (const auto& [given, name] :
          {std::pair{options.save, U"--save"}, std::pair{options.eachLine, U"--each-line"},
           std::pair{options.key.has_value(), U"--key"}, std::pair{options.fix, U"--fix"},
-          std::pair{options.capo.has_value(), U"--capo"}}) {
+          std::pair{options.capo.has_value() && !options.song, U"--capo"},
+          std::pair{options.chordChart, U"--chords"}}) {
         if (given) {
             return heard + U" и " + name + U" вместе не работают.";
         }
@@ -294,6 +365,31 @@ constexpr std::array OptionTable{
     OptionRow{"notation", required_argument, TakeNotation},
     OptionRow{"spell", required_argument, TakeSpell},
     OptionRow{"capo", optional_argument, TakeCapo},
+    OptionRow{"diagram", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  return TakeShapes(o, Options::Shapes::Diagram);
+              }},
+    OptionRow{"frets", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  return TakeShapes(o, Options::Shapes::Frets);
+              }},
+    OptionRow{"all", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  o.allShapes = true;
+                  return std::nullopt;
+              }},
+    OptionRow{"instrument", required_argument, TakeInstrument},
+    OptionRow{"left", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  o.leftHanded = true;
+                  return std::nullopt;
+              }},
+    OptionRow{"chords", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  o.songOnly = o.songOnly ? o.songOnly : "--chords";
+                  o.chordChart = true;
+                  return std::nullopt;
+              }},
     OptionRow{"play", no_argument,
               [](Options& o, const char*, LocaleText&) -> Problem {
                   o.play = true;
@@ -391,7 +487,29 @@ std::variant<Options, std::u32string> ParseOptions(int argc, char* argv[], Local
             return options;
         }
     }
+    // With --song a fret may follow --capo as a word of its own: the first
+    // argument of digits alone (a file named "3" is then "./3").
+    int capoWord = -1;
+    if (options.song && options.capo && !options.capo->fret) {
+        for (int i = optind; i < argc && capoWord < 0; ++i) {
+            const std::string_view word = argv[i];
+            if (!word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos) {
+                options.capo->fret = CapoFret(word);
+                if (!options.capo->fret) {
+                    return U"нет лада " + QuoteArgument(word, text) + U"; после --capo нужен лад от 0 до 11.";
+                }
+                capoWord = i;
+            }
+        }
+    }
     for (int i = optind; i < argc; ++i) {
+        if (i == capoWord) {
+            continue;
+        }
+        if (options.shapes != Options::Shapes::None) {
+            options.chordWords.emplace_back(argv[i]);
+            continue;
+        }
         if (options.line && options.song) {
             return U"лишний аргумент " + QuoteArgument(argv[i], text) + U": с --song читается один файл.";
         }
@@ -405,6 +523,9 @@ std::variant<Options, std::u32string> ParseOptions(int argc, char* argv[], Local
                                     : U": список аккордов пишется одним словом.");
         }
         options.line = std::string(argv[i]);
+    }
+    if (Problem problem = CheckShapes(options)) {
+        return *problem;
     }
     if (Problem problem = CheckSong(options, text)) {
         return *problem;

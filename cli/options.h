@@ -7,11 +7,13 @@
 
 #include "chord_symbol.h"
 #include "heard_chords.h"
+#include "instrument.h"
 #include "performance.h"
 
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace ladovik::cli {
 
@@ -51,6 +53,17 @@ struct Options {
     // The first option given that only --play and --wav take, for the message.
     const char* soundOnly = nullptr;
     bool Heard() const { return play || wav.has_value(); }
+
+    // --diagram and --frets: the shapes of `chordWords`, drawn or in tab form;
+    // --all every ranked shape, not the best alone.
+    enum class Shapes { None, Diagram, Frets };
+    Shapes shapes = Shapes::None;
+    bool allShapes = false;
+    std::vector<std::string> chordWords; // one chord each, as given, in the locale's charset
+    // --instrument: what shapes (and sounds) are for; the guitar when not given.
+    std::optional<music::InstrumentKind> instrument;
+    bool leftHanded = false; // --left: diagrams mirrored
+    bool chordChart = false; // --song --chords: the song's chords drawn after it
 };
 
 // The options through getopt_long, as GNU tools take them (abbreviations,

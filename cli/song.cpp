@@ -3,10 +3,12 @@
 
 #include "song.h"
 
+#include "diagram_command.h"
 #include "quote.h"
 #include "sheet_reader.h"
 
 #include "sheet.h"
+#include "sheet_words.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace ladovik::cli {
 
@@ -144,8 +147,9 @@ std::pair<std::string_view, std::string_view> SplitEnding(std::string_view line)
     return {line.substr(0, line.size() - ending), line.substr(line.size() - ending)};
 }
 
-// The song's own key, from a first reading; false when reading failed.
-bool FindKey(SongInput& input, const Options& options, std::optional<music::Key>& key, LocaleText& text) {
+// The song's own key and its {capo: …}, from a first reading; false when reading failed.
+bool FindKey(SongInput& input, const Options& options, std::optional<music::Key>& key,
+             std::optional<int>& capo, LocaleText& text) {
     music::SheetTransposer scan(music::SheetOptions{options.spelling.notation, 0, {}, {}, {}});
     const bool utf8 = text.CharsetName() == "UTF-8";
     SheetReader reader(input.Fd(), MaxLineBytes);
@@ -175,7 +179,29 @@ bool FindKey(SongInput& input, const Options& options, std::optional<music::Key>
         }
     }
     key = scan.SongKey();
+    capo = scan.Capo();
     return input.Rewind();
+}
+
+// --capo: what the first line says.
+std::u32string CapoLine(int fret) {
+    if (fret == 0) {
+        return U"Без каподастра.\n";
+    }
+    return U"Каподастр на " + FromAscii(std::to_string(fret)) + U" ладу.\n";
+}
+
+// The chords of a line, each new one once, in the order they come.
+void CollectChords(const music::SheetLine& line, std::string_view body, std::vector<std::string>& chords) {
+    if (music::IsDirective(body)) {
+        return; // {key: Am} names the key, not a chord played
+    }
+    for (const music::ChordSpan& span : line.chords) {
+        std::string chord = line.text.substr(span.offset, span.length);
+        if (std::ranges::find(chords, chord) == chords.end()) {
+            chords.push_back(std::move(chord));
+        }
+    }
 }
 
 } // namespace
@@ -189,15 +215,23 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
     sheet.reading = options.spelling.notation;
     sheet.spelling = options.spelling;
     sheet.semitones = options.shift;
-    if (options.to || options.spelling.accidentals == music::Accidentals::Auto) {
+    std::optional<int> sheetCapo;
+    if (options.to || options.capo || options.spelling.accidentals == music::Accidentals::Auto) {
         std::optional<music::Key> key;
-        if (!input.PrepareToReadTwice() || !FindKey(input, options, key, text)) {
+        if (!input.PrepareToReadTwice() || !FindKey(input, options, key, sheetCapo, text)) {
             return;
         }
         sheet.key = key;
         if (options.to && key) {
             sheet.semitones = music::ShiftBetween(*key, options.to->tonic);
         }
+    }
+    // With a capo the hand plays the chords that many semitones lower; a sheet
+    // written for a capo of its own sounds that many higher than written.
+    if (options.capo) {
+        sheet.semitones += sheetCapo.value_or(0) - *options.capo->fret;
+        sheet.capo = options.capo->fret;
+        console.Print(CapoLine(*options.capo->fret));
     }
     // The sheet library reads UTF-8; in another charset each line goes there and back.
     const bool utf8 = text.CharsetName() == "UTF-8";
@@ -210,11 +244,14 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
     SheetReader reader(input.ReadFrom(), MaxLineBytes);
     std::string piece;
     bool inLongLine = false;
+    std::vector<std::string> chords; // for --chords
+    bool lineEnded = true;
     for (std::size_t number = 1; !console.OutputFailed();) {
         const SheetReader::Result result = reader.Next(piece);
         if (result == SheetReader::Result::End) {
-            return;
+            break;
         }
+        lineEnded = piece.ends_with('\n');
         if (result == SheetReader::Result::Error) {
             return input.ReadFailure(reader.ErrorNumber());
         }
@@ -242,6 +279,9 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
         const std::string utf8Line = utf8 ? piece : ToUtf8(*decoded);
         const auto [body, ending] = SplitEnding(utf8Line);
         const music::SheetLine line = transposer.Line(body);
+        if (options.chordChart) {
+            CollectChords(line, body, chords);
+        }
         for (const std::string& unknown : line.unknown) {
             console.Report(where + U"неизвестный аккорд " + QuoteArgument(inLocale(unknown), text) +
                            U", оставлен как есть.");
@@ -251,6 +291,10 @@ void TransposeSong(const Options& options, Console& console, LocaleText& text) {
         if (interactive) {
             console.Flush(); // typed line by line, answered line by line
         }
+    }
+    if (options.chordChart && !chords.empty() && !console.OutputFailed()) {
+        console.Print(lineEnded ? U"\n" : U"\n\n");
+        PrintChart(chords, options.spelling.notation, options, console, text);
     }
 }
 

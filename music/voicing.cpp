@@ -9,6 +9,7 @@
 #include "voicing_shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace ladovik::music {
@@ -53,26 +54,48 @@ bool SameTones(const ChordTones& a, const ChordTones& b) {
     return a.root == b.root && a.bass == b.bass && a.tones == b.tones && a.essential == b.essential;
 }
 
-// The known shapes of the chord on the instrument, in table order.
-void AddKnown(std::vector<Voicing>& shapes, std::span<const KnownShape> table, const ChordTones& tones,
-              const Instrument& instrument, const Instrument& tableInstrument) {
-    for (const KnownShape& known : table) {
+// A table row read once: its chord's notes and its frets.
+struct ReadShape {
+    ChordTones tones;
+    std::vector<int> frets;
+};
+
+std::vector<ReadShape> ReadTable(InstrumentKind kind) {
+    std::vector<ReadShape> rows;
+    const std::size_t strings = InstrumentOf(kind).strings.size();
+    for (const KnownShape& known : KnownShapes(kind)) {
         const auto chord = ReadChord(known.chord);
-        const auto knownTones = chord ? ReadChordTones(*chord) : std::nullopt;
-        if (!knownTones || !SameTones(*knownTones, tones)) {
-            continue;
+        auto tones = chord ? ReadChordTones(*chord) : std::nullopt;
+        auto frets = ReadTab(known.tab, strings);
+        if (tones && frets) {
+            rows.push_back({std::move(*tones), std::move(*frets)});
         }
-        const auto frets = ReadTab(known.tab, tableInstrument.strings.size());
-        if (!frets) {
+    }
+    return rows;
+}
+
+const std::vector<ReadShape>& Table(InstrumentKind kind) {
+    static const std::array<std::vector<ReadShape>, 4> tables{
+        ReadTable(InstrumentKind::Guitar), ReadTable(InstrumentKind::DropD),
+        ReadTable(InstrumentKind::SevenString), ReadTable(InstrumentKind::Ukulele)};
+    return tables[static_cast<std::size_t>(kind)];
+}
+
+// The known shapes of the chord on the instrument, in table order.
+void AddKnown(std::vector<Voicing>& shapes, InstrumentKind tableKind, const ChordTones& tones,
+              const Instrument& instrument) {
+    const Instrument& tableInstrument = InstrumentOf(tableKind);
+    for (const ReadShape& known : Table(tableKind)) {
+        if (!SameTones(known.tones, tones)) {
             continue;
         }
         // Another instrument's table (the guitar's, for Drop D) lends only the shapes whose strings agree.
         bool same = true;
-        for (std::size_t string = 0; string < frets->size(); ++string) {
-            same = same && ((*frets)[string] == MutedFret ||
+        for (std::size_t string = 0; string < known.frets.size(); ++string) {
+            same = same && (known.frets[string] == MutedFret ||
                             instrument.strings[string] == tableInstrument.strings[string]);
         }
-        auto voicing = same ? HoldShape(*frets) : std::nullopt;
+        auto voicing = same ? HoldShape(known.frets) : std::nullopt;
         if (!voicing || !SoundsTheChord(*voicing, instrument, tones) ||
             std::ranges::find(shapes, voicing->frets, &Voicing::frets) != shapes.end()) {
             continue;
@@ -91,10 +114,9 @@ std::vector<Voicing> RankedVoicings(const ChordSymbol& chord, const Instrument& 
         return {};
     }
     std::vector<Voicing> shapes;
-    AddKnown(shapes, KnownShapes(instrument.kind), *tones, instrument, instrument);
+    AddKnown(shapes, instrument.kind, *tones, instrument);
     if (instrument.kind == InstrumentKind::DropD) {
-        AddKnown(shapes, KnownShapes(InstrumentKind::Guitar), *tones, instrument,
-                 InstrumentOf(InstrumentKind::Guitar));
+        AddKnown(shapes, InstrumentKind::Guitar, *tones, instrument);
     }
     if (shapes.size() < limit) {
         auto generated = GenerateVoicings(*tones, instrument);

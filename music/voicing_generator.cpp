@@ -2,16 +2,17 @@
 // SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 // A depth-first walk, one string at a time, through every window of
 // ShapeFrets frets: each string mutes, rings open, or takes a fret of the
-// window that is a chord note. Strings whose note is not in the chord are cut
-// at once, which keeps the walk to a few thousand leaves even on seven strings.
+// window that is a chord note. A branch ends as soon as it cannot be a shape:
+// a note outside the chord, a string sounding after the run has ended, too
+// few strings left for the essential notes or the strings that must sound.
 
 #include "voicing_generator.h"
 
 #include "voicing_hand.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
-#include <set>
 
 namespace ladovik::music {
 namespace {
@@ -27,56 +28,81 @@ bool InChord(const ChordTones& tones, int midi) {
     return std::ranges::binary_search(tones.tones, MovePitch(midi - tones.root, 0));
 }
 
+int Interval(const ChordTones& tones, int midi) {
+    return MovePitch(midi - tones.root, 0);
+}
+
+unsigned Bit(int interval) {
+    return 1U << static_cast<unsigned>(interval);
+}
+
+// Sounding strings so far: none yet, a run of them, or muted ones after the run.
+enum class Run { Before, Inside, After };
+
 struct Walk {
     const ChordTones& tones;
     const Instrument& instrument;
     int window = 1;
-    bool fewer = false; // the ukulele's second try
+    int minimum = 0;        // strings that must sound
+    unsigned essential = 0; // the essential notes, a bit per interval
     std::vector<int> frets;
-    std::set<std::vector<int>> seen;
     std::vector<Voicing> found;
 
-    void Try() {
-        // A run of sounding strings, muted ones only outside it.
-        const auto first = std::ranges::find_if(frets, [](int fret) { return fret != MutedFret; });
-        const auto last =
-            std::find_if(frets.rbegin(), frets.rend(), [](int fret) { return fret != MutedFret; });
-        if (first == frets.end()) {
-            return;
-        }
-        const auto runLength = std::distance(first, last.base());
-        if (std::count(first, last.base(), MutedFret) != 0 ||
-            runLength < MinimumSounding(frets.size(), fewer)) {
-            return;
-        }
-        if (seen.contains(frets)) {
+    struct State {
+        Run run = Run::Before;
+        int sounding = 0;
+        int pressed = 0;
+        bool atWindow = false; // a string pressed at the window's first fret
+        unsigned heard = 0;    // the intervals sounded, a bit each
+    };
+
+    void Try(const State& state) {
+        // Each shape once: from the window of its lowest pressed fret (an open shape from the first).
+        if ((state.heard & essential) != essential || state.sounding < minimum ||
+            (state.pressed > 0 ? !state.atWindow : window != 1)) {
             return;
         }
         auto voicing = HoldShape(frets);
-        if (!voicing || !SoundsTheChord(*voicing, instrument, tones)) {
-            return;
+        if (voicing && SoundsTheChord(*voicing, instrument, tones)) {
+            found.push_back(std::move(*voicing));
         }
-        seen.insert(frets);
-        found.push_back(std::move(*voicing));
     }
 
-    void Step(std::size_t string) {
-        if (string == frets.size()) {
-            Try();
+    void Step(std::size_t string, const State& state) {
+        const int left = static_cast<int>(frets.size() - string);
+        const int canStillSound = state.run == Run::After ? 0 : left;
+        if (state.sounding + canStillSound < minimum ||
+            std::popcount(essential & ~state.heard) > canStillSound) {
             return;
         }
-        const int open = instrument.strings[string];
-        frets[string] = MutedFret;
-        Step(string + 1);
-        if (InChord(tones, open)) {
-            frets[string] = OpenFret;
-            Step(string + 1);
+        if (string == frets.size()) {
+            Try(state);
+            return;
         }
-        for (int fret = window; fret < window + ShapeFrets && fret <= instrument.fretCount; ++fret) {
-            if (InChord(tones, open + fret)) {
-                frets[string] = fret;
-                Step(string + 1);
+        State next = state;
+        frets[string] = MutedFret;
+        next.run = state.run == Run::Inside ? Run::After : state.run;
+        Step(string + 1, next);
+        if (state.run == Run::After) {
+            return; // no muted string inside the run
+        }
+        const int open = instrument.strings[string];
+        const auto sound = [&](int fret) {
+            if (!InChord(tones, open + fret)) {
+                return;
             }
+            frets[string] = fret;
+            State sounded = state;
+            sounded.run = Run::Inside;
+            ++sounded.sounding;
+            sounded.pressed += fret > OpenFret ? 1 : 0;
+            sounded.atWindow = state.atWindow || fret == window;
+            sounded.heard |= Bit(Interval(tones, open + fret));
+            Step(string + 1, sounded);
+        };
+        sound(OpenFret);
+        for (int fret = window; fret < window + ShapeFrets && fret <= instrument.fretCount; ++fret) {
+            sound(fret);
         }
         frets[string] = MutedFret;
     }
@@ -98,15 +124,18 @@ bool SoundsTheChord(const Voicing& voicing, const Instrument& instrument, const 
 }
 
 std::vector<Voicing> GenerateVoicings(const ChordTones& tones, const Instrument& instrument) {
-    Walk walk{tones, instrument, 1, false, {}, {}, {}};
+    Walk walk{tones, instrument, 1, 0, 0, {}, {}};
     walk.frets.assign(instrument.strings.size(), MutedFret);
     if (tones.essential.size() > instrument.strings.size()) {
         return {};
     }
+    for (const int interval : tones.essential) {
+        walk.essential |= Bit(interval);
+    }
     for (const bool fewer : {false, true}) {
-        walk.fewer = fewer;
-        for (walk.window = 1; walk.window + ShapeFrets - 1 <= instrument.fretCount; ++walk.window) {
-            walk.Step(0);
+        walk.minimum = MinimumSounding(instrument.strings.size(), fewer);
+        for (walk.window = 1; walk.window <= instrument.fretCount; ++walk.window) {
+            walk.Step(0, {});
         }
         if (!walk.found.empty() || instrument.strings.size() > 4) {
             break;

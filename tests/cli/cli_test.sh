@@ -447,7 +447,7 @@ $help_hint" -- "$cli" "--capo=$fret" Am
 $help_hint" -- "$cli" --capo 5 Am
   expect capo-with-key 2 '' "ladovik-cli: --capo и --key вместе не работают: лады считаются от звучащих аккордов.
 $help_hint" -- "$cli" --capo --key G Am
-  expect capo-with-song 2 '' "ladovik-cli: --song и --capo вместе не работают.
+  expect capo-with-song-without-fret 2 '' "ladovik-cli: после --capo нужен лад от 0 до 11: --song --capo 3 или --capo=3.
 $help_hint" -- "$cli" --song --capo
 }
 
@@ -560,6 +560,9 @@ sound() {
   expect wav-song 1 "$((44 + 4 * 44100 * 9))" 'ladovik-cli: строка 3: неизвестный аккорд «Hm7x», пропущен.' \
     -- bash -c "printf 'Am\nТихо падает снег\nDm Hm7x Dm E\n' | '$cli' --song --wav song.wav --tempo 120 --timing line >/dev/null; echo \$? >status; stat -c %s song.wav; exit \$(cat status)"
   expect wav-song-file 0 "$((44 + 4 * 44100 * 9))" '' -- bash -c "printf 'C G\nAm F\n' >s.txt && '$cli' --song --to D --wav sf.wav --tempo 120 s.txt && stat -c %s sf.wav"
+  expect wav-ukulele 0 "$two_bars" '' -- bash -c "'$cli' --wav u.wav --tempo 120 --instrument ukulele 'C G' && stat -c %s u.wav"
+  # With the song's capo the hand moves and the chords sound as before.
+  expect wav-song-capo 0 "$two_bars" '' -- bash -c "echo 'C G' | '$cli' --song --capo 3 --wav c.wav --tempo 120 && stat -c %s c.wav"
   expect wav-song-missing 4 '' 'ladovik-cli: ошибка чтения «none.txt»: No such file or directory.' -- "$cli" --song --wav x.wav none.txt
   expect wav-unknown-chord 1 '' 'ladovik-cli: неизвестный аккорд «Hm7x»; ничего не сыграно.' -- "$cli" --wav bad.wav 'Am Hm7x'
   [[ -e bad.wav ]] && fail "sound: a WAV file written for an unknown chord"
@@ -599,6 +602,154 @@ $help_hint" -- "$cli" --play $other Am
   done
   expect wav-and-each-line 2 '' "ladovik-cli: --wav и --each-line вместе не работают.
 $help_hint" -- "$cli" --wav x.wav --each-line
+}
+
+# --diagram, --frets, and --song's --capo and --chords: the shapes of any chord.
+diagram() {
+  local am='Am
+x o       o
+===========
+| | | | * |
+| | * * | |
+| | | | | |
+| | | | | |'
+  expect diagram-am 0 "$am" '' -- "$cli" --diagram Am
+  # Side by side; higher up the neck the first fret's number stands beside its row.
+  expect diagram-barre-up-the-neck 0 'Am            Cm
+x o       o   x
+===========   -----------
+| | | | * |   | *-*-*-*-* 3
+| | * * | |   | | | | * |
+| | | | | |   | | * * | |
+| | | | | |   | | | | | |' '' -- "$cli" --diagram Am Cm
+  expect diagram-left 0 'Am
+o       o x
+===========
+| * | | | |
+| | * * | |
+| | | | | |
+| | | | | |' '' -- "$cli" --diagram --left Am
+  expect diagram-seven-string 0 'Dm
+o           o
+-------------
+| *-*-*-* | | 2
+| | * * | * |
+| | | | | | |
+| | | | | | |' '' -- "$cli" --diagram --instrument guitar7 Dm
+  expect diagram-ukulele 0 'C
+o o o
+=======
+| | | |
+| | | |
+| | | *
+| | | |' '' -- "$cli" --diagram --instrument=ukulele C
+  expect diagram-drop-d 0 'D
+o o o
+===========
+| | | | | |
+| | | * | *
+| | | | * |
+| | | | | |' '' -- "$cli" --diag --inst dropd D
+  # A row holds what fits in 80 columns.
+  local row
+  row=$("$cli" --diagram --all E7 | head -1)
+  [[ $row == 'E7 (1)        E7 (2)        E7 (3)        E7 (4)        E7 (5)' ]] || fail "diagram-all: $row"
+
+  expect frets 0 'Am: x02210
+C7: x32310
+F#m7b5: 2x221x
+G/H: x20003
+H: x24442
+Bb: x13331' '' -- "$cli" --frets Am C7 F#m7b5 G/H H Bb
+  expect frets-instruments 0 'G: 320003
+D/F#: 200232
+G: 520003
+D/F#: 400232
+G: 0000000
+D/F#: 42302xx
+G: 0232
+D/F#: 7650' '' -- bash -c "for i in guitar dropd guitar7 ukulele; do '$cli' --frets --instrument \$i G D/F#; done"
+  # Frets above 9 take dashes, for that shape alone.
+  expect frets-all 0 'Hm: 4222 4225 4675 7675 7679 11-11-10-9' '' -- "$cli" --frets --all --instrument ukulele Hm
+  # A chord that cannot be had is told; the others are printed.
+  expect frets-unknown 1 'Am: x02210
+E: 022100' 'ladovik-cli: неизвестный аккорд «Xm».' -- "$cli" --frets Am Xm E
+  expect diagram-unknown 1 "$am" 'ladovik-cli: неизвестный аккорд «Hm7x».' -- "$cli" --diagram Hm7x Am
+  expect frets-unplayable 1 '' 'ladovik-cli: для аккорда «C7#9b13» нет аппликатуры на инструменте «Укулеле».' \
+    -- "$cli" --frets --instrument ukulele C7#9b13
+  expect frets-not-in-charset 1 '' 'ladovik-cli: неизвестный аккорд «A\xffm».' -- "$cli" --frets $'A\xffm'
+  expect frets-full-disk 4 '' 'ladovik-cli: ошибка записи в стандартный вывод: No space left on device.' \
+    -- bash -c "exec '$cli' --frets Am >/dev/full"
+
+  local usage
+  for usage in \
+    'после --diagram нужны аккорды, например Am G7 D/F#.|--diagram' \
+    'после --frets нужны аккорды, например Am G7 D/F#.|--frets --all' \
+    '--diagram и --frets вместе не работают: аппликатура печатается чем-то одним.|--diagram --frets Am' \
+    '--frets и --song вместе не работают.|--frets --song Am' \
+    '--diagram и --capo вместе не работают.|--diagram --capo Am' \
+    '--diagram и --save вместе не работают.|--save --diagram Am' \
+    '--frets и --left вместе не работают: табулатура не зеркалится.|--frets --left Am' \
+    'ключ --all работает только вместе с --diagram или --frets.|--all Am' \
+    'ключ --left работает только вместе с --diagram или --chords.|--left Am' \
+    'ключ --instrument работает только вместе с --diagram, --frets, --chords, --play или --wav.|--instrument guitar Am' \
+    'ключ --chords работает только вместе с --song.|--chords Am' \
+    'ключ --shift работает только вместе с --song.|--diagram --shift 2 Am' \
+    'нет инструмента «banjo»; после --instrument нужен один из: guitar, dropd, guitar7 или ukulele.|--diagram --instrument banjo Am' \
+    'после --instrument нужен инструмент: guitar, dropd, guitar7 или ukulele.|--diagram Am --instrument' \
+    'нет лада «12»; после --capo нужен лад от 0 до 11.|--song --capo 12'; do
+    # shellcheck disable=SC2086 # the words of the command line
+    expect "usage: ${usage#*|}" 2 '' "ladovik-cli: ${usage%|*}
+$help_hint" -- "$cli" ${usage#*|}
+  done
+
+  printf '{key: C}\nC     Am   F  G7\nПесня\n[C]Текст [G/H]ещё [C]\n' >"$work/capo.cho"
+  local played='{key: A}
+A     F#m  D  E7
+Песня
+[A]Текст [E/G#]ещё [A]'
+  expect song-capo 0 "Каподастр на 3 ладу.
+$played" '' -- "$cli" --song --capo 3 "$work/capo.cho"
+  expect song-capo-equals 0 "Каподастр на 3 ладу.
+$played" '' -- "$cli" --song --capo=3 "$work/capo.cho"
+  expect song-capo-after-file 0 "Каподастр на 3 ладу.
+$played" '' -- "$cli" --song "$work/capo.cho" --capo 3
+  expect song-capo-and-shift 0 "Каподастр на 5 ладу.
+$played" '' -- bash -c "'$cli' --song --capo=5 --shift 2 <'$work/capo.cho'"
+  # A sheet written for a capo of its own sounds that much higher than written.
+  printf '{capo: 2}\nG D\n' >"$work/capo2.cho"
+  expect song-capo-over-the-sheets 0 'Каподастр на 4 ладу.
+{capo: 4}
+F C' '' -- "$cli" --song --capo 4 "$work/capo2.cho"
+  expect song-capo-0 0 'Без каподастра.
+{key: C}' '' -- bash -c "'$cli' --song --capo 0 <'$work/capo.cho' | head -2"
+  # The chart: each chord once, in the order they come, as played; {key: ...} is none of them.
+  expect song-chords 0 "Каподастр на 3 ладу.
+$played
+
+A             F#m             D             E7            E/G#
+x o       o                   x x o         o   o   o o           o o
+===========   -----------     ===========   ===========   ===========
+| | | | | |   *-*-*-*-*-* 2   | | | | | |   | | | * | |   | | | * | |
+| | * * * |   | | | | | |     | | | * | *   | * | | | |   | * * | | |
+| | | | | |   | * * | | |     | | | | * |   | | | | | |   | | | | | |
+| | | | | |   | | | | | |     | | | | | |   | | | | | |   * | | | | |" '' -- "$cli" --song --capo 3 --chords "$work/capo.cho"
+  expect song-chords-ukulele-left 0 'Am7       Dm
+o o o o   o
+=======   =======
+| | | |   | * | |
+| | | |   | | * *
+| | | |   | | | |
+| | | |   | | | |' '' -- bash -c "printf 'Am7 Dm\n' | '$cli' --song --chords --instrument ukulele --left | tail -n +3"
+  # A last line without its line ending still ends before the chart.
+  expect song-chords-no-line-end 0 "Am
+
+$am" '' -- bash -c "printf 'Am' | '$cli' --song --chords"
+  expect song-chords-unknown 1 "[Am]la [Hm7x]la
+
+$am" 'ladovik-cli: строка 1: неизвестный аккорд «Hm7x», оставлен как есть.' \
+    -- bash -c "printf '[Am]la [Hm7x]la\n' | '$cli' --song --chords"
+  expect song-chords-none 0 'La la' '' -- bash -c "printf 'La la\n' | '$cli' --song --chords"
 }
 
 completion() {
@@ -642,6 +793,9 @@ completion() {
   expect bash-frets-after-equals 0 "$frets" '' -- bash_complete --capo =
   expect bash-frets-after-equals-1 0 '1 10 11' '' -- bash_complete --capo = 1
   expect bash-no-fret-apart 0 '' '' -- bash_complete --capo ''
+  expect bash-song-fret-apart 0 "$frets" '' -- bash_complete --song --capo ''
+  local instruments='dropd guitar guitar7 ukulele'
+  expect bash-instruments 0 "$instruments" '' -- bash_complete --diagram --instrument ''
   # Without /dev/fd, as in some containers and chroots: no process substitution.
   expect bash-no-dev-fd 1 '' '' -- grep -n '<(' "$data/ladovik-cli.bash-completion"
 
@@ -659,6 +813,7 @@ completion() {
   expect zsh-notes-after-equals 0 'G G#' '' -- zsh_complete --key=G
   expect zsh-save-not-with-each-line 0 '--capo --fix --help --key --version' '' -- zsh_complete '--save --'
   expect zsh-frets-after-equals 0 '1 10 11' '' -- zsh_complete --capo=1
+  expect zsh-instruments 0 "$instruments" '' -- zsh_complete '--diagram --instrument '
   expect zsh-chords-not-completed 0 '' '' -- zsh_complete 'Am/D'
   expect zsh-nothing-after-dash-dash 0 '' '' -- zsh_complete '-- --'
 
@@ -673,6 +828,7 @@ completion() {
   expect fish-notes 0 "$notes" '' -- fish_complete '--key '
   expect fish-notes-after-equals 0 '--key=G --key=G#' '' -- fish_complete --key=G
   expect fish-frets-after-equals 0 '--capo=1 --capo=10 --capo=11' '' -- fish_complete --capo=1
+  expect fish-instruments 0 "$instruments" '' -- fish_complete '--diagram --instrument '
   expect fish-chords-not-completed 0 '' '' -- fish_complete 'Am/D'
   expect fish-nothing-after-dash-dash 0 '' '' -- fish_complete '-- --'
 }
