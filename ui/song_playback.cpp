@@ -72,6 +72,10 @@ void SongPlayback::Play(const ladovik::music::Sheet& sheet, const Settings& sett
                                  ? *settings.instrument
                                  : ladovik::music::InstrumentOf(ladovik::music::InstrumentKind::Guitar);
     chords_ = ladovik::sound::SheetChords(sheet, settings.notation, settings.spacing);
+    std::vector<ladovik::sound::HeardChord> sounding = chords_;
+    for (auto& heard : sounding) {
+        heard.chord = ladovik::music::Transposed(heard.chord, settings.capo);
+    }
     positions_.clear();
     ends_.clear();
     for (const auto& chord : chords_) {
@@ -85,7 +89,7 @@ void SongPlayback::Play(const ladovik::music::Sheet& sheet, const Settings& sett
         qApp->installEventFilter(this);
         filtering_ = true;
     }
-    player_->Play(ladovik::sound::Shapes(chords_, instrument, settings.capo), settings.beatsPerMinute);
+    player_->Play(ladovik::sound::Shapes(sounding, instrument, settings.capo), settings.beatsPerMinute);
 }
 
 void SongPlayback::Stop() {

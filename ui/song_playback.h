@@ -27,7 +27,7 @@ public:
         ladovik::music::Notation notation = ladovik::music::Notation::German; // as the sheet is written
         ladovik::sound::Spacing spacing = ladovik::sound::Spacing::Bar;
         const ladovik::music::Instrument* instrument = nullptr; // the guitar unless given
-        int capo = 0;
+        int capo = 0; // the sheet's chords are the shapes held with a capo on this fret
         double beatsPerMinute = 100;
     };
 

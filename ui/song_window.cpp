@@ -6,6 +6,7 @@
 #include "application.h"
 #include "menu_keys.h"
 #include "song_file.h"
+#include "song_play_controls.h"
 #include "window_style.h"
 
 #include "chordpro.h"
@@ -288,6 +289,7 @@ void SongWindow::BuildButtons() {
     closeButton_ =
         MakeButton(this, "CloseButton", QStringLiteral("Закр&ыть"), QStringLiteral("Закрыть окно"));
     closeButton_->setToolTip(QStringLiteral("Esc"));
+    playControls_ = new SongPlayControls(result_, this);
 }
 
 void SongWindow::BuildLayout() {
@@ -337,6 +339,7 @@ void SongWindow::BuildLayout() {
     for (QPushButton* button : {copyButton_, saveButton_, printButton_, pdfButton_}) {
         buttons->addWidget(button);
     }
+    buttons->addWidget(playControls_);
     buttons->addStretch();
     buttons->addWidget(closeButton_);
 
@@ -351,9 +354,25 @@ void SongWindow::BuildLayout() {
 }
 
 void SongWindow::SetTabOrder() {
-    QWidget* const order[] = {source_,     openButton_, pasteButton_, shiftMode_, shift_,      keyMode_,
-                              targetKey_,  capoMode_,   capo_,        notation_,  spelling_,   result_,
-                              copyButton_, saveButton_, printButton_, pdfButton_, closeButton_};
+    QWidget* const order[] = {source_,
+                              openButton_,
+                              pasteButton_,
+                              shiftMode_,
+                              shift_,
+                              keyMode_,
+                              targetKey_,
+                              capoMode_,
+                              capo_,
+                              notation_,
+                              spelling_,
+                              result_,
+                              copyButton_,
+                              saveButton_,
+                              printButton_,
+                              pdfButton_,
+                              playControls_->TempoBox(),
+                              playControls_->PlayButton(),
+                              closeButton_};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -442,6 +461,8 @@ void SongWindow::Update() {
     resultText_ = QString::fromStdString(sheet_.text);
     Render();
     info_->setText(Describe());
+    playControls_->SetSheet(sheet_, notation,
+                            static_cast<Mode>(modes_->checkedId()) == Mode::Capo ? capo_->value() : 0);
     for (QPushButton* button : {copyButton_, saveButton_, printButton_, pdfButton_}) {
         button->setEnabled(!sheet_.text.empty());
     }

@@ -16,6 +16,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class SongPlayControls;
 class QSpinBox;
 class QTextDocument;
 class QTextEdit;
@@ -92,6 +93,7 @@ private:
     QPushButton* printButton_ = nullptr;
     QPushButton* pdfButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
+    SongPlayControls* playControls_ = nullptr; // «Проиграть»
 
     ladovik::music::Sheet sheet_;                // the result
     std::optional<ladovik::music::Key> songKey_; // of the text as given

@@ -6,9 +6,14 @@
 #include "chord_activation.h"
 #include "chord_player.h"
 #include "fluid_synth_library.h"
+#include "song_play_controls.h"
 #include "song_playback.h"
+#include "song_window.h"
 #include "sound_messages.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
@@ -200,6 +205,23 @@ private slots:
         result.setPlainText("Hm Em F#\n");
         QVERIFY(!playback.Active());
         QCOMPARE(player.Engine()->Now(), Player::State::Idle);
+    }
+
+    // The window's own shared player, with no device (the test's driver is one FluidSynth lacks).
+    void theSongWindowTellsOnItsLineThatThereIsNoSound() {
+        SongWindow window;
+        window.show();
+        auto* play = window.findChild<QPushButton*>("PlayButton");
+        auto* hint = window.findChild<QLabel*>("SoundHint");
+        QVERIFY(play && hint);
+        QVERIFY(!play->isEnabled()); // no song, no chords
+        window.findChild<QPlainTextEdit*>("Source")->setPlainText("Am      Dm\nТихо падает снег\n");
+        QVERIFY(play->isEnabled());
+        QTest::mouseClick(play, Qt::LeftButton);
+        QTRY_VERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), QString::fromUtf8(ladovik::sound::messages::NoDeviceHint));
+        QCOMPARE(play->text(), QStringLiteral("Прои&грать"));
+        QVERIFY(!window.findChild<SongPlayControls*>()->Playback()->Active());
     }
 };
 

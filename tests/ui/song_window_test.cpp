@@ -427,7 +427,7 @@ private slots:
             QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(text));
         }
         for (QLabel* label : window_->findChildren<QLabel*>()) {
-            if (label->objectName() == "Info") {
+            if (label->objectName() == "Info" || label->objectName() == "SoundHint") {
                 continue;
             }
             QVERIFY2(label->buddy(), qPrintable(label->text()));
@@ -451,7 +451,7 @@ private slots:
         const QStringList order = {"Source",    "OpenButton", "PasteButton", "ShiftMode",  "Shift",
                                    "KeyMode",   "TargetKey",  "CapoMode",    "Capo",       "Notation",
                                    "Spelling",  "Result",     "CopyButton",  "SaveButton", "PrintButton",
-                                   "PdfButton", "CloseButton"};
+                                   "PdfButton", "TempoBox",   "PlayButton",  "CloseButton"};
         QWidget* widget = Find<QWidget>("Source");
         for (qsizetype i = 1; i < order.size(); ++i) {
             widget = widget->nextInFocusChain();
