@@ -339,7 +339,6 @@ void SongWindow::BuildLayout() {
     for (QPushButton* button : {copyButton_, saveButton_, printButton_, pdfButton_}) {
         buttons->addWidget(button);
     }
-    buttons->addWidget(playControls_);
     buttons->addStretch();
     buttons->addWidget(closeButton_);
 
@@ -349,33 +348,25 @@ void SongWindow::BuildLayout() {
     auto* window = new QVBoxLayout(client);
     window->addLayout(choosers);
     window->addWidget(panes, 1);
-    window->addWidget(info_);
+    // «Проиграть» where the line about the song leaves room, so the window is no wider.
+    auto* infoRow = new QHBoxLayout;
+    infoRow->addWidget(info_, 1);
+    infoRow->addWidget(playControls_);
+    window->addLayout(infoRow);
     window->addLayout(buttons);
 }
 
 void SongWindow::SetTabOrder() {
-    QWidget* const order[] = {source_,
-                              openButton_,
-                              pasteButton_,
-                              shiftMode_,
-                              shift_,
-                              keyMode_,
-                              targetKey_,
-                              capoMode_,
-                              capo_,
-                              notation_,
-                              spelling_,
-                              result_,
-                              copyButton_,
-                              saveButton_,
-                              printButton_,
-                              pdfButton_,
-                              playControls_->TempoBox(),
-                              playControls_->PlayButton(),
-                              closeButton_};
+    QWidget* const order[] = {source_,     openButton_, pasteButton_, shiftMode_, shift_,      keyMode_,
+                              targetKey_,  capoMode_,   capo_,        notation_,  spelling_,   result_,
+                              copyButton_, saveButton_, printButton_, pdfButton_, closeButton_};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
+    // «Проиграть» and its tempo, on the line under the result.
+    setTabOrder(result_, playControls_->TempoBox());
+    setTabOrder(playControls_->TempoBox(), playControls_->PlayButton());
+    setTabOrder(playControls_->PlayButton(), copyButton_);
 }
 
 void SongWindow::ConnectHandlers() {

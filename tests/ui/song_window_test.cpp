@@ -448,10 +448,10 @@ private slots:
             QVERIFY2(!Find<QWidget>(name)->accessibleName().isEmpty(), name);
         }
         // Tab goes through every control once, in reading order.
-        const QStringList order = {"Source",    "OpenButton", "PasteButton", "ShiftMode",  "Shift",
-                                   "KeyMode",   "TargetKey",  "CapoMode",    "Capo",       "Notation",
-                                   "Spelling",  "Result",     "CopyButton",  "SaveButton", "PrintButton",
-                                   "PdfButton", "TempoBox",   "PlayButton",  "CloseButton"};
+        const QStringList order = {"Source",     "OpenButton",  "PasteButton", "ShiftMode",  "Shift",
+                                   "KeyMode",    "TargetKey",   "CapoMode",    "Capo",       "Notation",
+                                   "Spelling",   "Result",      "TempoBox",    "PlayButton", "CopyButton",
+                                   "SaveButton", "PrintButton", "PdfButton",   "CloseButton"};
         QWidget* widget = Find<QWidget>("Source");
         for (qsizetype i = 1; i < order.size(); ++i) {
             widget = widget->nextInFocusChain();
