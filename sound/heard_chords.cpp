@@ -6,7 +6,6 @@
 #include "chord_line_beats.h"
 
 #include "sheet_words.h"
-#include "voicing.h"
 
 namespace ladovik::sound {
 
@@ -93,16 +92,17 @@ std::vector<HeardChord> SheetChords(const music::Sheet& sheet, music::Notation n
     return chords;
 }
 
-Shape ShapeFor(const music::ChordSymbol& chord, const music::Instrument& instrument, int capo) {
-    const auto voicing = music::BestVoicing(music::Transposed(chord, -capo), instrument);
-    if (!voicing) {
-        return {};
-    }
-    Shape shape = music::SoundingNotes(*voicing, instrument);
+Shape SoundingShape(const music::Voicing& voicing, const music::Instrument& instrument, int capo) {
+    Shape shape = music::SoundingNotes(voicing, instrument);
     for (int& key : shape) {
         key += capo;
     }
     return shape;
+}
+
+Shape ShapeFor(const music::ChordSymbol& chord, const music::Instrument& instrument, int capo) {
+    const auto voicing = music::BestVoicing(music::Transposed(chord, -capo), instrument);
+    return voicing ? SoundingShape(*voicing, instrument, capo) : Shape{};
 }
 
 std::vector<TimedShape> Shapes(std::span<const HeardChord> chords, const music::Instrument& instrument,

@@ -11,6 +11,7 @@
 #include "chord_symbol.h"
 #include "instrument.h"
 #include "sheet.h"
+#include "voicing.h"
 
 #include <cstddef>
 #include <optional>
@@ -51,6 +52,9 @@ std::vector<HeardChord> SheetChords(const music::Sheet& sheet, music::Notation n
 // a capo on `capo` (the hand's shape is the chord `capo` semitones lower);
 // an empty shape (a rest) when the instrument cannot sound it.
 Shape ShapeFor(const music::ChordSymbol& chord, const music::Instrument& instrument, int capo = 0);
+
+// A shape as a diagram draws it, as it sounds with a capo on `capo`.
+Shape SoundingShape(const music::Voicing& voicing, const music::Instrument& instrument, int capo = 0);
 
 std::vector<TimedShape> Shapes(std::span<const HeardChord> chords, const music::Instrument& instrument,
                                int capo = 0);

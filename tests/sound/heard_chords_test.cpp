@@ -104,6 +104,17 @@ TEST(ShapeFor, SoundsTheBestShapeWithTheCapoCounted) {
     }
 }
 
+TEST(SoundingShape, IsTheShapeAsDrawnFromTheLowestStringUpTheCapoCounted) {
+    const auto& guitar = music::InstrumentOf(music::InstrumentKind::Guitar);
+    music::Voicing e;
+    e.frets = {0, 2, 2, 1, 0, 0};
+    EXPECT_EQ(sound::SoundingShape(e, guitar), (sound::Shape{40, 47, 52, 56, 59, 64}));
+    music::Voicing c;
+    c.frets = {music::MutedFret, 3, 2, 0, 1, 0};
+    // The C shape with a capo on the second fret sounds D.
+    EXPECT_EQ(sound::SoundingShape(c, guitar, 2), (sound::Shape{50, 54, 57, 62, 66}));
+}
+
 } // namespace
 
 } // namespace ladovik::sound_test
