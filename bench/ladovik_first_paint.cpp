@@ -7,7 +7,11 @@
 
 #include "startup.h"
 
+#include "fluid_synth_library.h"
+
 #include <QCoreApplication>
+
+#include <cstdio>
 
 namespace {
 
@@ -20,5 +24,11 @@ void WatchForMainWindow() {
 Q_COREAPP_STARTUP_FUNCTION(WatchForMainWindow)
 
 int main(int argc, char* argv[]) {
-    return RunLadovik(argc, argv);
+    const int status = RunLadovik(argc, argv);
+    // The synthesizer is for the first strum, never for the start-up.
+    if (ladovik::sound::FluidSynthInProcess()) {
+        std::fputs("ladovik_first_paint: FluidSynth was loaded at start-up\n", stderr);
+        return 1;
+    }
+    return status;
 }

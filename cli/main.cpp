@@ -7,6 +7,7 @@
 #include "console.h"
 #include "diagram_command.h"
 #include "exit_status.h"
+#include "hear.h"
 #include "line_reader.h"
 #include "locale_text.h"
 #include "mend.h"
@@ -270,7 +271,9 @@ int Run(int argc, char* argv[]) {
         console.Print(VersionText());
         break;
     case Options::Action::Transpose:
-        if (options.shapes != Options::Shapes::None) {
+        if (options.Heard()) {
+            HearChords(options, console, text);
+        } else if (options.shapes != Options::Shapes::None) {
             PrintShapes(options, console, text);
         } else if (options.song) {
             TransposeSong(options, console, text);

@@ -12,6 +12,7 @@
 #include <getopt.h>
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -189,8 +190,9 @@ Problem CheckShapes(const Options& options) {
         if (options.leftHanded && !options.chordChart) {
             return U"ключ --left работает только вместе с --diagram или --chords.";
         }
-        if (options.instrument && !options.chordChart) {
-            return U"ключ --instrument работает только вместе с --diagram, --frets или --chords.";
+        if (options.instrument && !options.chordChart && !options.Heard()) {
+            return U"ключ --instrument работает только вместе с --diagram, --frets, --chords, --play или "
+                   U"--wav.";
         }
         return std::nullopt;
     }
@@ -243,6 +245,94 @@ Problem CheckSong(Options& options, LocaleText& text) {
             return U"нет тональности " + QuoteArgument(**typed, text) + U"; после " + name +
                    U" нужна тональность, например Am или C#.";
         }
+    }
+    return std::nullopt;
+}
+
+constexpr int SlowestTempo = 20;
+constexpr int FastestTempo = 300;
+
+Problem TakeWav(Options& options, const char* file, LocaleText&) {
+    if (file == nullptr || *file == '\0') {
+        return U"после --wav нужно имя файла.";
+    }
+    options.wav = file;
+    return std::nullopt;
+}
+
+Problem TakeTempo(Options& options, const char* number, LocaleText& text) {
+    options.soundOnly = options.soundOnly ? options.soundOnly : "--tempo";
+    const std::u32string range = U"нужно целое число ударов в минуту от " +
+                                 FromAscii(std::to_string(SlowestTempo)) + U" до " +
+                                 FromAscii(std::to_string(FastestTempo)) + U".";
+    if (number == nullptr) {
+        return U"после --tempo " + range;
+    }
+    const std::string_view digits = number;
+    int tempo = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), tempo);
+    if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits.front())) || error != std::errc() ||
+        end != digits.data() + digits.size() || tempo < SlowestTempo || tempo > FastestTempo) {
+        return U"неверный темп " + QuoteArgument(number, text) + U": " + range;
+    }
+    options.tempo = tempo;
+    return std::nullopt;
+}
+
+Problem TakeSound(Options& options, const char* name, LocaleText& text) {
+    options.soundOnly = options.soundOnly ? options.soundOnly : "--timbre";
+    const std::u32string names = U"нужно nylon (нейлоновые струны, по умолчанию) или steel (металлические).";
+    if (name == nullptr) {
+        return U"после --timbre " + names;
+    }
+    if (std::strcmp(name, "nylon") == 0) {
+        options.sound = sound::GuitarSound::Nylon;
+    } else if (std::strcmp(name, "steel") == 0) {
+        options.sound = sound::GuitarSound::Steel;
+    } else {
+        return U"неизвестный звук " + QuoteArgument(name, text) + U": " + names;
+    }
+    return std::nullopt;
+}
+
+Problem TakeSpacing(Options& options, const char* name, LocaleText& text) {
+    options.soundOnly = options.soundOnly ? options.soundOnly : "--timing";
+    const std::u32string names =
+        U"нужно bar (аккорд на такт, по умолчанию) или line (как расставлены в строке).";
+    if (name == nullptr) {
+        return U"после --timing " + names;
+    }
+    if (std::strcmp(name, "bar") == 0) {
+        options.spacing = sound::Spacing::Bar;
+    } else if (std::strcmp(name, "line") == 0) {
+        options.spacing = sound::Spacing::Line;
+    } else {
+        return U"неизвестная расстановка " + QuoteArgument(name, text) + U": " + names;
+    }
+    return std::nullopt;
+}
+
+// What --play and --wav do not go with, after the options are read.
+Problem CheckSound(const Options& options) {
+    if (!options.Heard()) {
+        if (options.soundOnly) {
+            return U"ключ " + FromAscii(options.soundOnly) + U" работает только вместе с --play или --wav.";
+        }
+        return std::nullopt;
+    }
+    const std::u32string heard = options.wav ? U"--wav" : U"--play";
+    // With --song a capo is where the song is played (the shapes move, the sound stays).
+    for (const auto& [given, name] :
+         {std::pair{options.save, U"--save"}, std::pair{options.eachLine, U"--each-line"},
+          std::pair{options.key.has_value(), U"--key"}, std::pair{options.fix, U"--fix"},
+          std::pair{options.capo.has_value() && !options.song, U"--capo"},
+          std::pair{options.chordChart, U"--chords"}}) {
+        if (given) {
+            return heard + U" и " + name + U" вместе не работают.";
+        }
+    }
+    if (!options.song && !options.line) {
+        return U"после " + heard + U" нужны АККОРДЫ, например \"Am Dm E\", или --song.";
     }
     return std::nullopt;
 }
@@ -320,6 +410,15 @@ constexpr std::array OptionTable{
                   o.chordChart = true;
                   return std::nullopt;
               }},
+    OptionRow{"play", no_argument,
+              [](Options& o, const char*, LocaleText&) -> Problem {
+                  o.play = true;
+                  return std::nullopt;
+              }},
+    OptionRow{"wav", required_argument, TakeWav},
+    OptionRow{"tempo", required_argument, TakeTempo},
+    OptionRow{"timbre", required_argument, TakeSound},
+    OptionRow{"timing", required_argument, TakeSpacing},
 };
 
 // getopt_long's value for a row: above every byte, so never a short option.
@@ -449,7 +548,8 @@ std::variant<Options, std::u32string> ParseOptions(int argc, char* argv[], Local
         }
         if (options.line) {
             return U"лишний аргумент " + QuoteArgument(argv[i], text) +
-                   U": список аккордов пишется одним словом.";
+                   (options.Heard() ? U": АККОРДЫ пишутся одним аргументом, в кавычках."
+                                    : U": список аккордов пишется одним словом.");
         }
         options.line = std::string(argv[i]);
     }
@@ -457,6 +557,9 @@ std::variant<Options, std::u32string> ParseOptions(int argc, char* argv[], Local
         return *problem;
     }
     if (Problem problem = CheckSong(options, text)) {
+        return *problem;
+    }
+    if (Problem problem = CheckSound(options)) {
         return *problem;
     }
     if (options.eachLine && options.line) {

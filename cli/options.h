@@ -6,7 +6,9 @@
 #include "locale_text.h"
 
 #include "chord_symbol.h"
+#include "heard_chords.h"
 #include "instrument.h"
+#include "performance.h"
 
 #include <optional>
 #include <string>
@@ -45,6 +47,17 @@ struct Options {
     // false, again in the notation found (Bm is B minor in an English sheet).
     std::optional<std::string> toText;
     std::optional<std::string> fromText;
+
+    // --play and --wav FILE: the chords of `line`, or of the song, heard on the
+    // audio device or written as a WAV file.
+    bool play = false;
+    std::optional<std::string> wav;
+    int tempo = 100; // beats a minute
+    sound::GuitarSound sound = sound::GuitarSound::Nylon;
+    sound::Spacing spacing = sound::Spacing::Bar;
+    // The first option given that only --play and --wav take, for the message.
+    const char* soundOnly = nullptr;
+    bool Heard() const { return play || wav.has_value(); }
 
     // --diagram and --frets: the shapes of `chordWords`, drawn or in tab form;
     // --all every ranked shape, not the best alone.

@@ -9,7 +9,7 @@ option(LADOVIK_FORMAT_TEST "Check the sources' style as the test build.format" O
 # Every C++ source and header of every folder, templates included; the build
 # trees are elsewhere (build/) and stay out.
 set(formatted_patterns)
-foreach(folder IN ITEMS bench cli core data fuzz music tests ui)
+foreach(folder IN ITEMS bench cli core data fuzz music sound tests ui)
     foreach(suffix IN ITEMS .cpp .h .h.in)
         list(APPEND formatted_patterns ${PROJECT_SOURCE_DIR}/${folder}/*${suffix})
     endforeach()

@@ -9,6 +9,7 @@
 #include "page_output.h"
 #include "song_file.h"
 #include "song_page.h"
+#include "song_play_controls.h"
 #include "window_style.h"
 
 #include "chordpro.h"
@@ -323,6 +324,7 @@ void SongWindow::BuildButtons() {
     closeButton_ =
         MakeButton(this, "CloseButton", QStringLiteral("Закр&ыть"), QStringLiteral("Закрыть окно"));
     closeButton_->setToolTip(QStringLiteral("Esc"));
+    playControls_ = new SongPlayControls(result_, this);
 }
 
 void SongWindow::BuildLayout() {
@@ -383,7 +385,11 @@ void SongWindow::BuildLayout() {
     auto* window = new QVBoxLayout(client);
     window->addLayout(choosers);
     window->addWidget(panes, 1);
-    window->addWidget(info_);
+    // «Проиграть» where the line about the song leaves room, so the window is no wider.
+    auto* infoRow = new QHBoxLayout;
+    infoRow->addWidget(info_, 1);
+    infoRow->addWidget(playControls_);
+    window->addLayout(infoRow);
     window->addLayout(buttons);
 }
 
@@ -394,6 +400,10 @@ void SongWindow::SetTabOrder() {
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
+    // «Проиграть» and its tempo, on the line under the result.
+    setTabOrder(result_, playControls_->TempoBox());
+    setTabOrder(playControls_->TempoBox(), playControls_->PlayButton());
+    setTabOrder(playControls_->PlayButton(), copyButton_);
 }
 
 void SongWindow::ConnectHandlers() {
@@ -486,6 +496,8 @@ void SongWindow::Update() {
     resultText_ = QString::fromStdString(sheet_.text);
     Render();
     info_->setText(Describe());
+    playControls_->SetSheet(sheet_, notation,
+                            static_cast<Mode>(modes_->checkedId()) == Mode::Capo ? capo_->value() : 0);
     for (QPushButton* button : {copyButton_, saveButton_, printButton_, pdfButton_}) {
         button->setEnabled(!sheet_.text.empty());
     }

@@ -18,6 +18,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class SongPlayControls;
 class QSpinBox;
 class QTextDocument;
 class QTextEdit;
@@ -100,6 +101,7 @@ private:
     QPushButton* printButton_ = nullptr;
     QPushButton* pdfButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
+    SongPlayControls* playControls_ = nullptr; // «Проиграть»
 
     ladovik::music::Sheet sheet_;                                         // the result
     std::optional<ladovik::music::Key> songKey_;                          // of the text as given

@@ -583,6 +583,79 @@ $help_hint" -- "$cli" --song a b
   expect reader-gone 141 "" "" -- without_reader bash -c "yes Am | exec '$cli' --song --notation german"
 }
 
+# --play and --wav. Nothing is ever heard: --play is only run with a driver
+# FluidSynth does not have, the one way to have no device on every machine.
+sound() {
+  local no_device='ladovik-cli: нет звукового устройства, звука не будет; файл WAV запишет --wav.'
+  local no_font='ladovik-cli: не найден звуковой банк General MIDI (пакет timgm6mb-soundfont или fluid-soundfont-gm).'
+  local help_hint='Справка: ladovik-cli --help'
+  # 44 bytes of header, then four bytes a frame: two chords of a bar at 120 a minute and a second of ring.
+  local two_bars=$((44 + 4 * 44100 * 5))
+  # The format's fields: PCM, two channels, the rate, two bytes a sample.
+  wav_header() {
+    echo "$(head -c 4 "$1") $(tail -c +9 "$1" | head -c 8) $(od -An -tu2 -j 20 -N 4 "$1" | xargs)" \
+      "$(od -An -tu4 -j 24 -N 4 "$1" | xargs) $(od -An -tu2 -j 34 -N 2 "$1" | xargs) $(tail -c +37 "$1" | head -c 4)"
+  }
+
+  expect no-device 5 '' "$no_device" -- env LADOVIK_AUDIO_DRIVER=ladovik-none "$cli" --play 'Am Dm'
+  expect no-device-song 5 '' "$no_device" -- bash -c "echo Am | LADOVIK_AUDIO_DRIVER=ladovik-none '$cli' --song --play"
+  expect no-soundfont-play 5 '' "$no_font" -- env LADOVIK_SOUNDFONT=/nonexistent.sf2 "$cli" --play Am
+  expect no-soundfont-wav 5 '' "$no_font" -- env LADOVIK_SOUNDFONT=/nonexistent.sf2 "$cli" --wav none.wav Am
+  [[ -e none.wav ]] && fail "sound: a WAV file written without a SoundFont"
+
+  expect wav 0 '' '' -- "$cli" --wav two.wav --tempo 120 'Am G/H'
+  expect wav-size 0 "$two_bars" '' -- stat -c %s two.wav
+  expect wav-header 0 'RIFF WAVEfmt  1 2 44100 16 data' '' -- wav_header two.wav
+  expect wav-program-line 0 "$((44 + 4 * 44100 * 7))" '' -- bash -c "'$cli' --wav=line.wav --tempo=120 Am/Dm/E && stat -c %s line.wav"
+  expect wav-steel-timing 0 "$two_bars" '' -- bash -c "'$cli' --wav s.wav --tempo 120 --timbre steel --timing line 'Am      Dm' && stat -c %s s.wav"
+  # Am a bar alone on its line; Dm, Dm and E share three bars, Hm7x left out.
+  expect wav-song 1 "$((44 + 4 * 44100 * 9))" 'ladovik-cli: строка 3: неизвестный аккорд «Hm7x», пропущен.' \
+    -- bash -c "printf 'Am\nТихо падает снег\nDm Hm7x Dm E\n' | '$cli' --song --wav song.wav --tempo 120 --timing line >/dev/null; echo \$? >status; stat -c %s song.wav; exit \$(cat status)"
+  expect wav-song-file 0 "$((44 + 4 * 44100 * 9))" '' -- bash -c "printf 'C G\nAm F\n' >s.txt && '$cli' --song --to D --wav sf.wav --tempo 120 s.txt && stat -c %s sf.wav"
+  expect wav-ukulele 0 "$two_bars" '' -- bash -c "'$cli' --wav u.wav --tempo 120 --instrument ukulele 'C G' && stat -c %s u.wav"
+  # With the song's capo the hand moves and the chords sound as before.
+  expect wav-song-capo 0 "$two_bars" '' -- bash -c "echo 'C G' | '$cli' --song --capo 3 --wav c.wav --tempo 120 && stat -c %s c.wav"
+  expect wav-song-missing 4 '' 'ladovik-cli: ошибка чтения «none.txt»: No such file or directory.' -- "$cli" --song --wav x.wav none.txt
+  expect wav-unknown-chord 1 '' 'ladovik-cli: неизвестный аккорд «Hm7x»; ничего не сыграно.' -- "$cli" --wav bad.wav 'Am Hm7x'
+  [[ -e bad.wav ]] && fail "sound: a WAV file written for an unknown chord"
+
+  # A failed write leaves the earlier file as it was, and no temporary file beside it.
+  mkdir keep && echo earlier >keep/t.wav
+  expect wav-too-big 3 '' 'ladovik-cli: файл «keep/t.wav» не записан: File too large. Прежний файл не изменён.' \
+    -- bash -c "ulimit -f 100; exec '$cli' --wav keep/t.wav Am"
+  expect wav-kept 0 'earlier t.wav' '' -- bash -c 'echo "$(cat keep/t.wav) $(ls -A keep)"'
+  expect wav-no-folder 3 '' 'ladovik-cli: файл «none/t.wav» не записан: No such file or directory. Прежний файл не изменён.' \
+    -- "$cli" --wav none/t.wav Am
+  expect wav-full 3 '' 'ladovik-cli: файл «/dev/full» не записан: No space left on device. Прежний файл не изменён.' \
+    -- "$cli" --wav /dev/full Am
+
+  expect play-without-chords 2 '' "ladovik-cli: после --play нужны АККОРДЫ, например \"Am Dm E\", или --song.
+$help_hint" -- "$cli" --play
+  expect wav-without-file 2 '' "ladovik-cli: после --wav нужно имя файла.
+$help_hint" -- "$cli" --wav
+  expect two-chord-arguments 2 '' "ladovik-cli: лишний аргумент «Dm»: АККОРДЫ пишутся одним аргументом, в кавычках.
+$help_hint" -- "$cli" --play Am Dm
+  local tempo
+  for tempo in 19 301 abc -100 +100 ''; do
+    expect "tempo-bad-$tempo" 2 '' "ladovik-cli: неверный темп «$tempo»: нужно целое число ударов в минуту от 20 до 300.
+$help_hint" -- "$cli" --play --tempo="$tempo" Am
+  done
+  expect timbre-bad 2 '' "ladovik-cli: неизвестный звук «brass»: нужно nylon (нейлоновые струны, по умолчанию) или steel (металлические).
+$help_hint" -- "$cli" --play --timbre brass Am
+  expect timing-bad 2 '' "ladovik-cli: неизвестная расстановка «beat»: нужно bar (аккорд на такт, по умолчанию) или line (как расставлены в строке).
+$help_hint" -- "$cli" --play --timing beat Am
+  expect tempo-without-play 2 '' "ladovik-cli: ключ --tempo работает только вместе с --play или --wav.
+$help_hint" -- "$cli" --tempo 90 Am
+  local other
+  for other in --save '--key A' --fix --capo; do
+    # shellcheck disable=SC2086
+    expect "play-and-$other" 2 '' "ladovik-cli: --play и ${other% *} вместе не работают.
+$help_hint" -- "$cli" --play $other Am
+  done
+  expect wav-and-each-line 2 '' "ladovik-cli: --wav и --each-line вместе не работают.
+$help_hint" -- "$cli" --wav x.wav --each-line
+}
+
 # --diagram, --frets, and --song's --capo and --chords: the shapes of any chord.
 diagram() {
   local am='Am
@@ -671,7 +744,7 @@ E: 022100' 'ladovik-cli: неизвестный аккорд «Xm».' -- "$cli" 
     '--frets и --left вместе не работают: табулатура не зеркалится.|--frets --left Am' \
     'ключ --all работает только вместе с --diagram или --frets.|--all Am' \
     'ключ --left работает только вместе с --diagram или --chords.|--left Am' \
-    'ключ --instrument работает только вместе с --diagram, --frets или --chords.|--instrument guitar Am' \
+    'ключ --instrument работает только вместе с --diagram, --frets, --chords, --play или --wav.|--instrument guitar Am' \
     'ключ --chords работает только вместе с --song.|--chords Am' \
     'ключ --shift работает только вместе с --song.|--diagram --shift 2 Am' \
     'нет инструмента «banjo»; после --instrument нужен один из: guitar, dropd, guitar7 или ukulele.|--diagram --instrument banjo Am' \
@@ -755,6 +828,9 @@ completion() {
   mkdir -p "$work/files" && touch "$work/files/song.cho"
   in_files() { (cd "$work/files" && bash_complete "$@"); }
   expect bash-song-file 0 'song.cho' '' -- in_files --song so
+  expect bash-wav-file 0 'song.cho' '' -- in_files --play --wav so
+  expect bash-timbres 0 'nylon steel' '' -- bash_complete --play --timbre ''
+  expect bash-no-file-for-tempo 0 '' '' -- in_files --song --play --tempo so
   expect bash-no-file-for-shift 0 '' '' -- in_files --song --shift so
   expect bash-notes 0 "$notes" '' -- bash_complete --key ''
   expect bash-notes-c 0 'C C#' '' -- bash_complete --key C

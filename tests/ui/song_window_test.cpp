@@ -455,7 +455,7 @@ private slots:
             QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(text));
         }
         for (QLabel* label : window_->findChildren<QLabel*>()) {
-            if (label->objectName() == "Info") {
+            if (label->objectName() == "Info" || label->objectName() == "SoundHint") {
                 continue;
             }
             QVERIFY2(label->buddy(), qPrintable(label->text()));
@@ -476,10 +476,10 @@ private slots:
             QVERIFY2(!Find<QWidget>(name)->accessibleName().isEmpty(), name);
         }
         // Tab goes through every control once, in reading order.
-        const QStringList order = {"Source",      "OpenButton", "PasteButton", "ShiftMode",  "Shift",
-                                   "KeyMode",     "TargetKey",  "CapoMode",    "Capo",       "Notation",
-                                   "Spelling",    "SongKey",    "Result",      "CopyButton", "SaveButton",
-                                   "PrintButton", "PdfButton",  "CloseButton"};
+        const QStringList order = {"Source",     "OpenButton", "PasteButton", "ShiftMode", "Shift",
+                                   "KeyMode",    "TargetKey",  "CapoMode",    "Capo",      "Notation",
+                                   "Spelling",   "SongKey",    "Result",      "TempoBox",  "PlayButton",
+                                   "CopyButton", "SaveButton", "PrintButton", "PdfButton", "CloseButton"};
         QWidget* widget = Find<QWidget>("Source");
         for (qsizetype i = 1; i < order.size(); ++i) {
             widget = widget->nextInFocusChain();

@@ -9,6 +9,7 @@
 
 #include "startup.h"
 
+#include "fluid_synth_library.h"
 #include <ladovik/version.h>
 
 #include <QAction>
@@ -66,6 +67,8 @@ void Drive() {
     }
     Check(QApplication::windowIcon().name() == QString::fromUtf8(ladovik::DesktopId),
           "the icon theme's icon replaces the built-in one once the window has painted");
+    Check(!ladovik::sound::FluidSynthInProcess(),
+          "the start-up leaves FluidSynth unloaded, for the first strum");
     if (!form || !help || !about) {
         QCoreApplication::exit(2);
         return;
