@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -22,15 +23,19 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPdfWriter>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPromise>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -40,13 +45,19 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QTextLayout>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace music = ladovik::music;
 using ladovik::window_style::Hue;
@@ -87,15 +98,16 @@ protected:
     }
 };
 
-// The sheet's text box, which takes no more by a paste or a drop than a song file may hold.
+// The sheet's text box, which takes a paste or a drop only while the sheet stays within what a song
+// file may hold; `fits` says whether the sheet still does with the text put in place of the selection.
 class SheetEdit : public QPlainTextEdit {
 public:
-    SheetEdit(QWidget* parent, std::function<void()> refused)
-        : QPlainTextEdit(parent), refused_(std::move(refused)) {}
+    SheetEdit(QWidget* parent, std::function<bool(const QString&)> fits, std::function<void()> refused)
+        : QPlainTextEdit(parent), fits_(std::move(fits)), refused_(std::move(refused)) {}
 
 protected:
     void insertFromMimeData(const QMimeData* source) override {
-        if (source->hasText() && ladovik::song_file::TooBig(source->text())) {
+        if (source->hasText() && !fits_(source->text())) {
             refused_();
             return;
         }
@@ -103,8 +115,156 @@ protected:
     }
 
 private:
+    std::function<bool(const QString&)> fits_;
     std::function<void()> refused_;
 };
+
+// How a line ends. A text box makes a block of each line and forgets how it ended, so the ending
+// is kept in the block's user state (none for the sheet's usual one).
+enum Ending : int { Lf, CrLf, Cr, ParagraphSeparator, FrameStart, FrameEnd, Piece, EndingCount };
+
+QStringView EndingText(int ending) {
+    static const char16_t* const texts[] = {u"\n", u"\r\n", u"\r", u"\u2029", u"\ufdd0", u"\ufdd1", u""};
+    return ending >= 0 && ending < EndingCount ? QStringView(texts[ending]) : QStringView(texts[Lf]);
+}
+
+// Longer lines are shown in pieces of this many characters, one block each: a text box lays out a
+// block whole, at every key typed in it, and a line of a megabyte takes it a quarter of a second.
+constexpr qsizetype ShownPiece = 500;
+
+// A sheet as a text box shows it: each line ending, whichever it was, as "\n" (where the box
+// would break a block), and what the box makes of each.
+class ShownText {
+public:
+    void Append(QStringView part) {
+        text_.reserve(text_.size() + part.size());
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            const QChar c = part[i];
+            const Ending ending = EndingAt(part, i);
+            if (ending != EndingCount) {
+                Break(ending);
+                i += ending == CrLf ? 1 : 0;
+                continue;
+            }
+            if (column_ >= ShownPiece && !c.isLowSurrogate()) {
+                Break(Piece);
+            }
+            text_ += c;
+            ++column_;
+        }
+    }
+    qsizetype Size() const { return text_.size(); }
+    const QString& Text() const { return text_; }
+    const std::vector<Ending>& Endings() const { return endings_; }
+
+private:
+    static Ending EndingAt(QStringView text, qsizetype i) {
+        switch (text[i].unicode()) {
+        case u'\n':
+            return Lf;
+        case u'\r':
+            return i + 1 < text.size() && text[i + 1] == u'\n' ? CrLf : Cr;
+        case 0x2029:
+            return ParagraphSeparator;
+        case 0xfdd0:
+            return FrameStart;
+        case 0xfdd1:
+            return FrameEnd;
+        default:
+            return EndingCount;
+        }
+    }
+    void Break(Ending ending) {
+        text_ += u'\n';
+        endings_.push_back(ending);
+        column_ = 0;
+    }
+
+    QString text_;
+    std::vector<Ending> endings_;
+    qsizetype column_ = 0;
+};
+
+// Where a chord stands in the text shown, in characters.
+struct ShownChord {
+    int start = 0;
+    int length = 0;
+};
+
+// The result box. Its chords take their colour only as they come into view, so that a new result
+// costs what setting the plain text costs, however long the sheet.
+class ResultEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    // A document made for it, maybe on another thread: a long one takes a while to make.
+    static std::unique_ptr<QTextDocument> Document(const QString& text, const QFont& font) {
+        auto document = std::make_unique<QTextDocument>();
+        document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
+        document->setUndoRedoEnabled(false);
+        document->setDefaultFont(font);
+        document->setPlainText(text);
+        return document;
+    }
+    void Show(std::unique_ptr<QTextDocument> document, std::vector<ShownChord> chords) {
+        chords_ = std::move(chords);
+        const QPointer<QTextDocument> old = this->document();
+        document->setParent(this);
+        setDocument(document.release());
+        if (old && old->parent() == this) {
+            old->deleteLater();
+        }
+    }
+    void SetChordColour(const QColor& colour) {
+        chord_.setForeground(colour);
+        ++generation_; // every block coloured again
+        viewport()->update();
+    }
+    // The blocks in view, coloured; a test sees them so without a paint.
+    void ColourShown() {
+        const qreal bottom = viewport()->height();
+        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+            if (blockBoundingGeometry(block).translated(contentOffset()).top() > bottom) {
+                break;
+            }
+            if (block.userState() != generation_) {
+                Colour(block);
+            }
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ColourShown();
+        QPlainTextEdit::paintEvent(event);
+    }
+
+private:
+    void Colour(QTextBlock block) {
+        block.setUserState(generation_);
+        const int begin = block.position();
+        const int end = begin + block.length();
+        QList<QTextLayout::FormatRange> ranges;
+        auto chord = std::lower_bound(chords_.begin(), chords_.end(), begin,
+                                      [](const ShownChord& c, int at) { return c.start + c.length <= at; });
+        for (; chord != chords_.end() && chord->start < end; ++chord) {
+            const int from = std::max(chord->start, begin);
+            const int to = std::min(chord->start + chord->length, end);
+            ranges.append({from - begin, to - from, chord_});
+        }
+        block.layout()->setFormats(ranges);
+        document()->markContentsDirty(begin, block.length());
+    }
+
+    std::vector<ShownChord> chords_;
+    QTextCharFormat chord_;
+    int generation_ = 0;
+};
+
+// Sheets up to this many characters are transposed at once, as the user turns a control; longer
+// ones on a thread of their own, and only once typing pauses, so that the window keeps answering.
+constexpr qsizetype AtOnce = 200'000;
+constexpr int TypingPause = 300; // ms
 
 const char* const TooLongToPaste = "Текст больше 1 МиБ: это не текст песни. Он не вставлен.";
 
@@ -134,10 +294,10 @@ void WriteSheet(QTextCursor& cursor, const music::Sheet& sheet, const QColor& ch
     insert(text.size(), plain);
 }
 
-// The chord colour for text on the `base` of a palette, as readable there as the windows' own.
+// The chord colour for text on the `base` of a palette, as readable there as body text.
 QColor ChordColour(QPalette palette) {
     palette.setColor(QPalette::Button, palette.color(QPalette::Base));
-    return ladovik::window_style::Shade(Hue::Blue, palette);
+    return ladovik::window_style::Shade(Hue::Blue, palette, ladovik::window_style::BodyTextContrast);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
@@ -164,6 +324,31 @@ QLabel* MakeBuddyLabel(QWidget* parent, const char* name, const QString& text, Q
 
 } // namespace
 
+// What a transposition needs of the window, taken on its thread.
+struct SongWindow::Request {
+    std::string text;
+    music::Notation notation = music::Notation::German;
+    music::Accidentals accidentals = music::Accidentals::Sharp;
+    Mode mode = Mode::Shift;
+    int shift = 0;
+    int targetTonic = 9;
+    int capo = 0;
+    std::optional<music::Key> previousKey;
+    QFont font;
+    QThread* thread = nullptr; // the window's
+};
+
+struct SongWindow::Transposition {
+    music::Sheet sheet;
+    std::optional<music::Key> key; // of the sheet as given
+    std::optional<int> givenCapo;
+    bool newKey = false;
+    int semitones = 0;
+    QString text; // the sheet's text
+    std::unique_ptr<QTextDocument> shown;
+    std::vector<ShownChord> chords;
+};
+
 SongWindow::SongWindow(QWidget* parent) : QMainWindow(parent) {
     BuildWindow();
     BuildSource();
@@ -174,6 +359,7 @@ SongWindow::SongWindow(QWidget* parent) : QMainWindow(parent) {
     SetTabOrder();
     ConnectHandlers();
     ladovik::menu_keys::AddLatinAccessKeys(this);
+    Render();
     Update();
 }
 
@@ -188,7 +374,18 @@ void SongWindow::BuildWindow() {
 }
 
 void SongWindow::BuildSource() {
-    source_ = new SheetEdit(this, [this] { Fail(QString::fromUtf8(TooLongToPaste)); });
+    source_ = new SheetEdit(
+        this,
+        [this](const QString& inserted) {
+            if (ladovik::song_file::TooBig(inserted)) {
+                return false;
+            }
+            QString replaced = source_->textCursor().selectedText();
+            replaced.replace(QChar::ParagraphSeparator, u'\n');
+            return SheetText().toUtf8().size() - replaced.toUtf8().size() + inserted.toUtf8().size() <=
+                   ladovik::song_file::MaxBytes;
+        },
+        [this] { Fail(QString::fromUtf8(TooLongToPaste)); });
     source_->setObjectName("Source");
     source_->setFont(SheetFont());
     source_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -255,14 +452,12 @@ void SongWindow::BuildChoosers() {
 }
 
 void SongWindow::BuildResult() {
-    result_ = new QTextEdit(this);
+    result_ = new ResultEdit(this);
     result_->setObjectName("Result");
     result_->setReadOnly(true);
-    result_->setAcceptRichText(false);
-    result_->setLineWrapMode(QTextEdit::NoWrap);
+    result_->setLineWrapMode(QPlainTextEdit::NoWrap);
     result_->setTabChangesFocus(true);
     result_->setFont(SheetFont());
-    result_->document()->setDefaultFont(SheetFont());
     result_->document()->setUndoRedoEnabled(false);
     // Read-only, yet the keys still move through the text and select it for copying.
     result_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -360,7 +555,19 @@ void SongWindow::SetTabOrder() {
 }
 
 void SongWindow::ConnectHandlers() {
-    Application::ConnectGuarded(source_, &QPlainTextEdit::textChanged, this, &SongWindow::Update);
+    Application::ConnectGuarded(source_, &QPlainTextEdit::textChanged, this, &SongWindow::SourceEdited);
+    typingPause_ = new QTimer(this);
+    typingPause_->setSingleShot(true);
+    typingPause_->setInterval(TypingPause);
+    Application::ConnectGuarded(typingPause_, &QTimer::timeout, this, &SongWindow::Update);
+    Application::ConnectGuarded(&transposing_, &QFutureWatcherBase::finished, this, [this] {
+        // A result already out of date is not shown: the next one is on its way.
+        if (std::exchange(again_, false)) {
+            Update();
+        } else {
+            Show(*transposing_.result());
+        }
+    });
     connect(modes_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) {
             Application::Guarded([this] { Update(); })();
@@ -392,7 +599,6 @@ void SongWindow::ConnectHandlers() {
     shortcut(QKeySequence::Open, openButton_);
     shortcut(QKeySequence::Save, saveButton_);
     shortcut(QKeySequence::Print, printButton_);
-    shortcut(QKeySequence(Qt::Key_Escape), closeButton_);
 }
 
 void SongWindow::Choose(Mode mode) {
@@ -404,43 +610,161 @@ void SongWindow::Choose(Mode mode) {
     }
 }
 
+QString SongWindow::SheetText() {
+    if (sourceEdited_) {
+        sourceEdited_ = false;
+        text_.clear();
+        text_.reserve(source_->document()->characterCount());
+        for (QTextBlock block = source_->document()->begin(); block.isValid(); block = block.next()) {
+            text_ += block.text();
+            if (block.next().isValid()) {
+                text_ += EndingText(block.userState() < 0 ? usualEnding_ : block.userState());
+            }
+        }
+    }
+    return text_;
+}
+
+bool SongWindow::Transposing() const {
+    return transposing_.isRunning() || again_ || typingPause_->isActive();
+}
+
+void SongWindow::SetSheet(const QString& text) {
+    text_ = text;
+    sourceEdited_ = false;
+    ShownText shown;
+    shown.Append(text);
+    int counts[EndingCount] = {};
+    for (const Ending ending : shown.Endings()) {
+        ++counts[ending];
+    }
+    usualEnding_ = static_cast<int>(std::max_element(counts, counts + Piece) - counts);
+    {
+        const QScopedValueRollback setting(settingSource_, true);
+        source_->setPlainText(shown.Text());
+    }
+    QTextBlock block = source_->document()->begin();
+    for (const Ending ending : shown.Endings()) {
+        if (ending != usualEnding_) {
+            block.setUserState(ending);
+        }
+        block = block.next();
+    }
+    typingPause_->stop();
+    Update();
+}
+
+void SongWindow::SourceEdited() {
+    if (settingSource_) {
+        return;
+    }
+    sourceEdited_ = true;
+    if (source_->document()->characterCount() <= AtOnce) {
+        Update();
+    } else {
+        typingPause_->start();
+    }
+}
+
 void SongWindow::Update() {
     if (updating_) {
         return;
     }
     // Cleared however this ends, a throw included, so that the window keeps updating.
     const QScopedValueRollback updating(updating_, true);
-    const std::string text = source_->toPlainText().toStdString();
-    const auto notation = static_cast<music::Notation>(notation_->currentData().toInt());
-    const music::Spelling spelling{notation,
-                                   static_cast<music::Accidentals>(spelling_->currentData().toInt())};
+    if (transposing_.isRunning()) {
+        again_ = true;
+        return;
+    }
+    Request request;
+    request.text = SheetText().toStdString();
+    request.notation = static_cast<music::Notation>(notation_->currentData().toInt());
+    request.accidentals = static_cast<music::Accidentals>(spelling_->currentData().toInt());
+    request.mode = static_cast<Mode>(modes_->checkedId());
+    request.shift = shift_->value();
+    request.targetTonic = targetKey_->currentData().isValid() ? targetKey_->currentData().toInt() : 9;
+    request.capo = capo_->value();
+    request.previousKey = songKey_;
+    request.font = result_->font();
+    request.thread = thread();
+    if (text_.size() <= AtOnce) {
+        Show(*Transpose(request));
+        return;
+    }
+    auto promise = std::make_shared<QPromise<std::shared_ptr<Transposition>>>();
+    transposing_.setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, request = std::move(request)] {
+        promise->start();
+        promise->addResult(Transpose(request));
+        promise->finish();
+    });
+}
 
-    const music::Sheet given = music::TransposeSheet(text, music::SheetOptions{notation, 0, {}, {}, {}});
+std::shared_ptr<SongWindow::Transposition> SongWindow::Transpose(const Request& request) {
+    auto done = std::make_shared<Transposition>();
+    const music::Sheet given =
+        music::TransposeSheet(request.text, music::SheetOptions{request.notation, 0, {}, {}, {}});
+    done->key = given.key;
+    done->givenCapo = given.capo;
     // Another song starts where it is: the target key is its own until chosen.
-    const bool newKey = given.key != songKey_;
-    songKey_ = given.key;
-    FillKeys(newKey);
-
-    music::SheetOptions options{notation, 0, spelling, songKey_, {}};
-    switch (static_cast<Mode>(modes_->checkedId())) {
+    done->newKey = given.key != request.previousKey;
+    music::SheetOptions options{request.notation, 0, {request.notation, request.accidentals}, given.key, {}};
+    switch (request.mode) {
     case Mode::Shift:
-        options.semitones = shift_->value();
+        options.semitones = request.shift;
         break;
     case Mode::Key:
-        if (songKey_) {
-            options.semitones = music::ShiftBetween(*songKey_, targetKey_->currentData().toInt());
+        if (given.key && !done->newKey) {
+            options.semitones = music::ShiftBetween(*given.key, request.targetTonic);
         }
         break;
     case Mode::Capo:
         // The sounding key stays: a capo higher up takes shapes as much lower.
-        options.semitones = given.capo.value_or(0) - capo_->value();
-        options.capo = capo_->value();
+        options.semitones = given.capo.value_or(0) - request.capo;
+        options.capo = request.capo;
         break;
     }
-    semitones_ = options.semitones;
-    sheet_ = music::TransposeSheet(text, options);
-    resultText_ = QString::fromStdString(sheet_.text);
-    Render();
+    done->semitones = options.semitones;
+    done->sheet = music::TransposeSheet(request.text, options);
+
+    const std::string& text = done->sheet.text;
+    ShownText shown;
+    std::size_t copied = 0;
+    const auto copy = [&](std::size_t end) {
+        shown.Append(QString::fromUtf8(text.data() + copied, static_cast<qsizetype>(end - copied)));
+        copied = end;
+    };
+    done->chords.reserve(done->sheet.chords.size());
+    for (const music::ChordSpan& span : done->sheet.chords) {
+        copy(span.offset);
+        const auto start = static_cast<int>(shown.Size());
+        copy(span.offset + span.length);
+        done->chords.push_back({start, static_cast<int>(shown.Size()) - start});
+    }
+    copy(text.size());
+    done->shown = ResultEdit::Document(shown.Text(), request.font);
+    done->shown->moveToThread(request.thread);
+    done->text = QString::fromStdString(text);
+    return done;
+}
+
+void SongWindow::Show(Transposition& done) {
+    const QScopedValueRollback updating(updating_, true);
+    songKey_ = done.key;
+    givenCapo_ = done.givenCapo;
+    FillKeys(done.newKey);
+    semitones_ = done.semitones;
+    sheet_ = done.sheet;
+    resultText_ = done.text;
+    // The shift box tells how far a key or a capo moves the chords.
+    if (modes_->checkedId() != static_cast<int>(Mode::Shift)) {
+        const QSignalBlocker quiet(shift_);
+        shift_->setValue(semitones_);
+    }
+    QScrollBar* scroll = result_->verticalScrollBar();
+    const int position = scroll->value();
+    static_cast<ResultEdit*>(result_)->Show(std::move(done.shown), std::move(done.chords));
+    scroll->setValue(position);
     info_->setText(Describe());
     for (QPushButton* button : {copyButton_, saveButton_, printButton_, pdfButton_}) {
         button->setEnabled(!sheet_.text.empty());
@@ -468,15 +792,7 @@ void SongWindow::FillKeys(bool songKeyFirst) {
 }
 
 void SongWindow::Render() {
-    QScrollBar* scroll = result_->verticalScrollBar();
-    const int position = scroll->value();
-    QTextDocument* document = result_->document();
-    document->clear();
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    WriteSheet(cursor, sheet_, ChordColour(QGuiApplication::palette()));
-    cursor.endEditBlock();
-    scroll->setValue(position);
+    static_cast<ResultEdit*>(result_)->SetChordColour(ChordColour(QGuiApplication::palette()));
 }
 
 QString SongWindow::Describe() const {
@@ -489,17 +805,26 @@ QString SongWindow::Describe() const {
     if (!sheet_.title.empty()) {
         parts << QStringLiteral("«%1».").arg(QString::fromStdString(sheet_.title));
     }
-    if (songKey_) {
-        const music::Key moved{music::MovePitch(songKey_->tonic, semitones_), songKey_->minor};
-        parts << QStringLiteral("Тональность: %1 → %2, сдвиг %3.")
-                     .arg(QString::fromStdString(music::KeyName(*songKey_, spelling)),
-                          QString::fromStdString(music::KeyName(moved, spelling)), Signed(semitones_));
-    } else {
+    const auto name = [&](int tonic) {
+        return QString::fromStdString(music::KeyName({tonic, songKey_->minor}, spelling));
+    };
+    if (!songKey_) {
         parts << QStringLiteral("Аккордов в тексте не найдено.");
-    }
-    if (modes_->checkedId() == static_cast<int>(Mode::Capo)) {
-        parts << (capo_->value() == 0 ? QStringLiteral("Без каподастра.")
-                                      : QStringLiteral("Каподастр на %1 ладу.").arg(capo_->value()));
+    } else if (modes_->checkedId() == static_cast<int>(Mode::Capo)) {
+        // Under a capo the song sounds as before: what changes is the shapes played.
+        const QString sounds = name(music::MovePitch(songKey_->tonic, givenCapo_.value_or(0)));
+        const QString shapes = name(music::MovePitch(songKey_->tonic, semitones_));
+        parts << (capo_->value() == 0
+                      ? QStringLiteral("Звучит в %1; аккорды из %2 без каподастра, сдвиг %3.")
+                            .arg(sounds, shapes, Signed(semitones_))
+                      : QStringLiteral("Звучит в %1; аккорды из %2 с каподастром на %3 ладу, сдвиг %4.")
+                            .arg(sounds, shapes)
+                            .arg(capo_->value())
+                            .arg(Signed(semitones_)));
+    } else {
+        parts << QStringLiteral("Тональность: %1 → %2, сдвиг %3.")
+                     .arg(name(songKey_->tonic), name(music::MovePitch(songKey_->tonic, semitones_)),
+                          Signed(semitones_));
     }
     if (!sheet_.unknown.empty()) {
         QStringList named;
@@ -517,6 +842,25 @@ QString SongWindow::Describe() const {
     return parts.join(u' ');
 }
 
+void SongWindow::keyPressEvent(QKeyEvent* event) {
+    // Only what no control took: Esc that closes a drop-down list stays with the list.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeButton_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void SongWindow::closeEvent(QCloseEvent* event) {
+    // The save has the window's text and names in hand: the window goes once it is done.
+    if (saving_) {
+        closeAfterSave_ = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 bool SongWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     // A new desktop theme: the chords take the shade that reads on it.
@@ -528,7 +872,7 @@ bool SongWindow::event(QEvent* event) {
 }
 
 QString SongWindow::AskFileName(const char* name, const QString& caption, const QStringList& filters,
-                                QString* chosenFilter) {
+                                QString* chosenFilter, const QString& suggested) {
     QFileDialog dialog(this, caption);
     dialog.setObjectName(name);
     // Qt's own dialog, the same on every desktop; its texts come in Russian with Qt's.
@@ -544,8 +888,23 @@ QString SongWindow::AskFileName(const char* name, const QString& caption, const 
             return filter.mid(star + 2).section(QRegularExpression(QStringLiteral("[ )]")), 0, 0);
         };
         dialog.setDefaultSuffix(suffixOf(filters.value(0)));
+        const QFileInfo offered(suggested);
+        if (!suggested.isEmpty()) {
+            if (offered.path() != u".") {
+                dialog.setDirectory(offered.absolutePath());
+            }
+            dialog.selectFile(offered.fileName() + u'.' + suffixOf(filters.value(0)));
+        }
         connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+                [&dialog, suffixOf, offered, suggested](const QString& filter) {
+                    dialog.setDefaultSuffix(suffixOf(filter));
+                    // The name offered takes the suffix of the kind, unless the user typed another.
+                    auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    if (!suggested.isEmpty() && typed &&
+                        QFileInfo(typed->text()).completeBaseName() == offered.fileName()) {
+                        dialog.selectFile(offered.fileName() + u'.' + suffixOf(filter));
+                    }
+                });
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
@@ -571,9 +930,8 @@ void SongWindow::OpenFile() {
     if (const auto* message = std::get_if<QString>(&read)) {
         return Fail(*message);
     }
-    const auto& song = std::get<ladovik::song_file::Song>(read);
-    source_->setPlainText(song.text);
-    crlf_ = song.crlf;
+    openedPath_ = path;
+    SetSheet(std::get<ladovik::song_file::Song>(read).text);
 }
 
 void SongWindow::PasteText() {
@@ -584,9 +942,8 @@ void SongWindow::PasteText() {
     if (ladovik::song_file::TooBig(text)) {
         return Fail(QString::fromUtf8(TooLongToPaste));
     }
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    source_->setPlainText(text);
-    crlf_ = false;
+    openedPath_.clear();
+    SetSheet(text);
 }
 
 void SongWindow::CopyResult() {
@@ -594,21 +951,42 @@ void SongWindow::CopyResult() {
 }
 
 void SongWindow::SaveResult() {
+    {
+        const QScopedValueRollback saving(saving_, true);
+        Save();
+    }
+    if (std::exchange(closeAfterSave_, false)) {
+        close();
+    }
+}
+
+void SongWindow::Save() {
     const QString chordPro = QStringLiteral("ChordPro (*.cho *.chopro)");
+    QStringList filters = {QStringLiteral("Текст (*.txt)"), chordPro};
+    // Beside the song's own file and by its name, as the same kind; else by its title.
+    const QFileInfo opened(openedPath_);
+    const QString suffix = opened.suffix().toLower();
+    if (!openedPath_.isEmpty() && suffix != u"txt" && suffix != u"") {
+        filters.swapItemsAt(0, 1);
+    }
+    QString suggested = QString::fromUtf8(Caption);
+    if (!openedPath_.isEmpty()) {
+        suggested = opened.absoluteDir().filePath(opened.completeBaseName());
+    } else if (!sheet_.title.empty()) {
+        suggested = QString::fromStdString(sheet_.title).replace(u'/', u'-');
+    }
     QString filter;
-    const QString path = AskFileName("SaveDialog", QStringLiteral("Сохранить песню"),
-                                     {QStringLiteral("Текст (*.txt)"), chordPro}, &filter);
+    const QString path =
+        AskFileName("SaveDialog", QStringLiteral("Сохранить песню"), filters, &filter, suggested);
     if (path.isEmpty()) {
         return;
     }
     const auto notation = static_cast<music::Notation>(notation_->currentData().toInt());
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool asChordPro = filter == chordPro || suffix == u"cho" || suffix == u"chopro";
-    QByteArray bytes =
+    const QString saved = QFileInfo(path).suffix().toLower();
+    const bool asChordPro = filter == chordPro || saved == u"cho" || saved == u"chopro";
+    // Each line keeps the ending it came with.
+    const QByteArray bytes =
         QByteArray::fromStdString(asChordPro ? music::ToChordPro(sheet_.text, notation) : sheet_.text);
-    if (crlf_) {
-        bytes.replace("\n", "\r\n");
-    }
     if (const QString message = ladovik::song_file::Write(path, bytes); !message.isEmpty()) {
         Fail(message);
     }

@@ -5,6 +5,7 @@
 
 #include "sheet.h"
 
+#include <QFutureWatcher>
 #include <QMainWindow>
 
 #include <memory>
@@ -18,7 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTextDocument;
-class QTextEdit;
+class QTimer;
 
 // The song window: a whole song sheet, its lyrics and chords, transposed as the
 // user turns the shift, with the result to copy, save, print or save as PDF.
@@ -30,8 +31,12 @@ class SongWindow : public QMainWindow {
 public:
     explicit SongWindow(QWidget* parent = nullptr);
 
-    // The transposed sheet as shown, lines ended by "\n".
+    // The transposed sheet, each line with the ending it came with.
     QString ResultText() const { return resultText_; }
+    // The sheet as opened, pasted or typed, exactly.
+    QString SheetText();
+    // Whether a transposition is still on its way to the result.
+    bool Transposing() const;
 
 public slots:
     void OpenFile();
@@ -43,9 +48,13 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     enum class Mode { Shift, Key, Capo };
+    struct Request;
+    struct Transposition;
 
     void BuildWindow();
     void BuildSource();
@@ -57,14 +66,20 @@ private:
     void ConnectHandlers();
 
     void Choose(Mode mode);
+    void SetSheet(const QString& text);
+    void SourceEdited();
     void Update();
+    static std::shared_ptr<Transposition> Transpose(const Request& request);
+    void Show(Transposition& done);
     void Render();
     void FillKeys(bool songKeyFirst);
     QString Describe() const;
     // The result for paper: black text, chords in the light palette's colour.
     std::unique_ptr<QTextDocument> PrintedDocument() const;
+    // `suggested`, for a save: the folder and name offered, its suffix that of the filter chosen.
     QString AskFileName(const char* name, const QString& caption, const QStringList& filters,
-                        QString* chosenFilter = nullptr);
+                        QString* chosenFilter = nullptr, const QString& suggested = {});
+    void Save();
     void Fail(const QString& message);
 
     QLabel* sourceLabel_ = nullptr;
@@ -85,7 +100,7 @@ private:
     QComboBox* spelling_ = nullptr;
 
     QLabel* resultLabel_ = nullptr;
-    QTextEdit* result_ = nullptr;
+    QPlainTextEdit* result_ = nullptr;
     QLabel* info_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
@@ -95,9 +110,19 @@ private:
 
     ladovik::music::Sheet sheet_;                // the result
     std::optional<ladovik::music::Key> songKey_; // of the text as given
+    std::optional<int> givenCapo_;               // as the text has it
     int semitones_ = 0;
     QString resultText_;
-    bool crlf_ = false; // the opened file's line endings, for the save
+    QString text_;              // the sheet, exactly; the source box only shows it
+    bool sourceEdited_ = false; // typed into since text_ was taken from it
+    bool settingSource_ = false;
+    int usualEnding_ = 0; // of the sheet's lines, for a line typed
+    QString openedPath_;  // the song's own file, to save beside it
+    QTimer* typingPause_ = nullptr;
+    QFutureWatcher<std::shared_ptr<Transposition>> transposing_;
+    bool again_ = false; // asked for while one was on its way
+    bool saving_ = false;
+    bool closeAfterSave_ = false;
     bool updating_ = false;
 };
 
