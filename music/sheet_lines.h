@@ -18,8 +18,7 @@ struct TextLine {
 TextLine FirstLine(std::string_view text);
 
 // Every line of `text` in order, handed to use(TextLine).
-template <typename Use>
-void ForEachLine(std::string_view text, Use&& use) {
+template <typename Use> void ForEachLine(std::string_view text, Use&& use) {
     while (!text.empty()) {
         const TextLine line = FirstLine(text);
         use(line);

@@ -189,12 +189,12 @@ struct SongbookCase {
 
 TEST(ReadChord, SongbookSuffixesArePartOfTheChord) {
     const SongbookCase cases[] = {
-        {"Hm7/5-", Quality::Other, {}},  {"Am7/5-", Quality::Other, {}}, {"H75-", Quality::Other, {}},
-        {"H7|5-", Quality::Other, {}},   {"Hm-5", Quality::Other, {}},   {"E7/9", Quality::Major, {}},
-        {"E7/9+", Quality::Major, {}},   {"E7/9-", Quality::Major, {}},  {"C5+", Quality::Other, {}},
-        {"C7+", Quality::Other, {}},     {"C6/9", Quality::Major, {}},   {"H0", Quality::Other, {}},
-        {"Hm7b5", Quality::Other, {}},   {"C/E", Quality::Major, 4},     {"D/F#", Quality::Major, 6},
-        {"Am7/H", Quality::Minor, 11},   {"Hm7/5-/F", Quality::Other, 5},
+        {"Hm7/5-", Quality::Other, {}}, {"Am7/5-", Quality::Other, {}},  {"H75-", Quality::Other, {}},
+        {"H7|5-", Quality::Other, {}},  {"Hm-5", Quality::Other, {}},    {"E7/9", Quality::Major, {}},
+        {"E7/9+", Quality::Major, {}},  {"E7/9-", Quality::Major, {}},   {"C5+", Quality::Other, {}},
+        {"C7+", Quality::Other, {}},    {"C6/9", Quality::Major, {}},    {"H0", Quality::Other, {}},
+        {"Hm7b5", Quality::Other, {}},  {"C/E", Quality::Major, 4},      {"D/F#", Quality::Major, 6},
+        {"Am7/H", Quality::Minor, 11},  {"Hm7/5-/F", Quality::Other, 5},
     };
     for (const SongbookCase& c : cases) {
         const auto chord = ReadChord(c.symbol);
