@@ -333,11 +333,12 @@ private slots:
         notation->setFocus();
         notation->showPopup();
         QTRY_VERIFY(QApplication::activePopupWidget());
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        // Through the window system, as a key pressed comes, so that shortcuts hear of it too.
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QVERIFY(window_->isVisible());
         // With the list closed, Esc closes the window.
-        QTest::keyClick(notation, Qt::Key_Escape);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
         QVERIFY(!window_->isVisible());
     }
 
@@ -621,8 +622,13 @@ private slots:
 
     void closeDuringASaveTakesEffectAfterIt() {
         Paste(QStringLiteral("Am\n"));
-        AnswerFileDialog("SaveDialog", Path("closed.txt"), {}, [this](QFileDialog*) { window_->close(); });
+        bool stayedDuringTheSave = false;
+        AnswerFileDialog("SaveDialog", Path("closed.txt"), {}, [&](QFileDialog*) {
+            window_->close();
+            stayedDuringTheSave = window_->isVisible();
+        });
         Click("SaveButton");
+        QVERIFY(stayedDuringTheSave);
         QFile saved(Path("closed.txt"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("Am\n"));
