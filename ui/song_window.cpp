@@ -136,8 +136,9 @@ constexpr qsizetype ShownPiece = 500;
 // would break a block), and what the box makes of each.
 class ShownText {
 public:
+    explicit ShownText(qsizetype size) { text_.reserve(size); }
+
     void Append(QStringView part) {
-        text_.reserve(text_.size() + part.size());
         for (qsizetype i = 0; i < part.size(); ++i) {
             const QChar c = part[i];
             const Ending ending = EndingAt(part, i);
@@ -220,7 +221,15 @@ public:
         ++generation_; // every block coloured again
         viewport()->update();
     }
-    // The blocks in view, coloured; a test sees them so without a paint.
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ColourShown();
+        QPlainTextEdit::paintEvent(event);
+    }
+
+private:
+    // The blocks in view, coloured before they are painted.
     void ColourShown() {
         const qreal bottom = viewport()->height();
         for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
@@ -233,13 +242,6 @@ public:
         }
     }
 
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        ColourShown();
-        QPlainTextEdit::paintEvent(event);
-    }
-
-private:
     void Colour(QTextBlock block) {
         block.setUserState(generation_);
         const int begin = block.position();
@@ -632,7 +634,7 @@ bool SongWindow::Transposing() const {
 void SongWindow::SetSheet(const QString& text) {
     text_ = text;
     sourceEdited_ = false;
-    ShownText shown;
+    ShownText shown(text.size());
     shown.Append(text);
     int counts[EndingCount] = {};
     for (const Ending ending : shown.Endings()) {
@@ -728,7 +730,7 @@ std::shared_ptr<SongWindow::Transposition> SongWindow::Transpose(const Request& 
     done->sheet = music::TransposeSheet(request.text, options);
 
     const std::string& text = done->sheet.text;
-    ShownText shown;
+    ShownText shown(static_cast<qsizetype>(text.size()));
     std::size_t copied = 0;
     const auto copy = [&](std::size_t end) {
         shown.Append(QString::fromUtf8(text.data() + copied, static_cast<qsizetype>(end - copied)));

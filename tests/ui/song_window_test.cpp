@@ -156,11 +156,8 @@ QByteArray Utf8(const QString& text) {
 QString HugeSheet(bool oneLine) {
     const QString piece =
         oneLine ? QStringLiteral("Am Dm E7 ") : QStringLiteral("Am    Dm   E7\nЛа-ла-ла ла\n");
-    QString sheet;
-    while (Utf8(sheet).size() + Utf8(piece).size() * 2 < ladovik::song_file::MaxBytes) {
-        sheet += piece;
-    }
-    return sheet;
+    const qsizetype pieceBytes = Utf8(piece).size();
+    return piece.repeated(ladovik::song_file::MaxBytes / pieceBytes - 1);
 }
 
 } // namespace
@@ -588,6 +585,8 @@ private slots:
     }
     void answersInputWithAHugeSheet() {
         QFETCH(bool, oneLine);
+        // The sanitizers slow Qt's own code several times over.
+        const qint64 bound = qEnvironmentVariableIsSet("LADOVIK_SANITIZED") ? 1000 : 100;
         const QString sheet = HugeSheet(oneLine);
         Paste(sheet);
         QTRY_VERIFY_WITH_TIMEOUT(Result().size() == sheet.size(), 60'000);
@@ -615,7 +614,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(Result() != before, 60'000);
             QTest::qWait(200); // the result shown
             tick.stop();
-            QVERIFY2(longest < 100, qPrintable(QStringLiteral("%1 ms").arg(longest)));
+            QVERIFY2(longest < bound, qPrintable(QStringLiteral("%1 ms").arg(longest)));
         }
         QVERIFY(Result().startsWith(QStringLiteral(" Cm")));
     }
