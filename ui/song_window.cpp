@@ -328,6 +328,7 @@ QLabel* MakeBuddyLabel(QWidget* parent, const char* name, const QString& text, Q
 
 // What a transposition needs of the window, taken on its thread.
 struct SongWindow::Request {
+    int number = 0; // the window's count of them
     std::string text;
     music::Notation notation = music::Notation::German;
     music::Accidentals accidentals = music::Accidentals::Sharp;
@@ -341,6 +342,7 @@ struct SongWindow::Request {
 };
 
 struct SongWindow::Transposition {
+    int request = 0; // its number
     music::Sheet sheet;
     std::optional<music::Key> key; // of the sheet as given
     std::optional<int> givenCapo;
@@ -563,10 +565,10 @@ void SongWindow::ConnectHandlers() {
     typingPause_->setInterval(TypingPause);
     Application::ConnectGuarded(typingPause_, &QTimer::timeout, this, &SongWindow::Update);
     Application::ConnectGuarded(&transposing_, &QFutureWatcherBase::finished, this, [this] {
-        // A result already out of date is not shown: the next one is on its way.
+        // A result already out of date is not shown: the next one is on its way, or was made at once.
         if (std::exchange(again_, false)) {
             Update();
-        } else {
+        } else if (transposing_.result()->request == requested_) {
             Show(*transposing_.result());
         }
     });
@@ -678,17 +680,7 @@ void SongWindow::Update() {
         again_ = true;
         return;
     }
-    Request request;
-    request.text = SheetText().toStdString();
-    request.notation = static_cast<music::Notation>(notation_->currentData().toInt());
-    request.accidentals = static_cast<music::Accidentals>(spelling_->currentData().toInt());
-    request.mode = static_cast<Mode>(modes_->checkedId());
-    request.shift = shift_->value();
-    request.targetTonic = targetKey_->currentData().isValid() ? targetKey_->currentData().toInt() : 9;
-    request.capo = capo_->value();
-    request.previousKey = songKey_;
-    request.font = result_->font();
-    request.thread = thread();
+    Request request = MakeRequest();
     if (text_.size() <= AtOnce) {
         Show(*Transpose(request));
         return;
@@ -702,8 +694,35 @@ void SongWindow::Update() {
     });
 }
 
+void SongWindow::Settle() {
+    if (!Transposing()) {
+        return;
+    }
+    typingPause_->stop();
+    transposing_.waitForFinished();
+    again_ = false;
+    Show(*Transpose(MakeRequest()));
+}
+
+SongWindow::Request SongWindow::MakeRequest() {
+    Request request;
+    request.number = ++requested_;
+    request.text = SheetText().toStdString();
+    request.notation = static_cast<music::Notation>(notation_->currentData().toInt());
+    request.accidentals = static_cast<music::Accidentals>(spelling_->currentData().toInt());
+    request.mode = static_cast<Mode>(modes_->checkedId());
+    request.shift = shift_->value();
+    request.targetTonic = targetKey_->currentData().isValid() ? targetKey_->currentData().toInt() : 9;
+    request.capo = capo_->value();
+    request.previousKey = songKey_;
+    request.font = result_->font();
+    request.thread = thread();
+    return request;
+}
+
 std::shared_ptr<SongWindow::Transposition> SongWindow::Transpose(const Request& request) {
     auto done = std::make_shared<Transposition>();
+    done->request = request.number;
     const music::Sheet given =
         music::TransposeSheet(request.text, music::SheetOptions{request.notation, 0, {}, {}, {}});
     done->key = given.key;
@@ -949,6 +968,7 @@ void SongWindow::PasteText() {
 }
 
 void SongWindow::CopyResult() {
+    Settle();
     QGuiApplication::clipboard()->setText(resultText_);
 }
 
@@ -963,6 +983,7 @@ void SongWindow::SaveResult() {
 }
 
 void SongWindow::Save() {
+    Settle();
     const QString chordPro = QStringLiteral("ChordPro (*.cho *.chopro)");
     QStringList filters = {QStringLiteral("Текст (*.txt)"), chordPro};
     // Beside the song's own file and by its name, as the same kind; else by its title.

@@ -69,6 +69,9 @@ private:
     void SetSheet(const QString& text);
     void SourceEdited();
     void Update();
+    // Done with any transposition still on its way, for what is copied or saved.
+    void Settle();
+    Request MakeRequest();
     static std::shared_ptr<Transposition> Transpose(const Request& request);
     void Show(Transposition& done);
     void Render();
@@ -121,6 +124,7 @@ private:
     QTimer* typingPause_ = nullptr;
     QFutureWatcher<std::shared_ptr<Transposition>> transposing_;
     bool again_ = false; // asked for while one was on its way
+    int requested_ = 0;
     bool saving_ = false;
     bool closeAfterSave_ = false;
     bool updating_ = false;

@@ -619,6 +619,23 @@ private slots:
         QVERIFY(Result().startsWith(QStringLiteral(" Cm")));
     }
 
+    // What is copied or saved is the sheet as it is then, though its result is still on its way.
+    void copyAndSaveWhileALongSheetIsTransposed() {
+        const QString sheet = HugeSheet(false);
+        Paste(sheet);
+        QTRY_VERIFY(Find<QPushButton>("CopyButton")->isEnabled());
+        Find<QSpinBox>("Shift")->setValue(2);
+        Click("CopyButton");
+        QCOMPARE(QGuiApplication::clipboard()->text().left(15), QStringLiteral("Hm    Em   F#7\n"));
+        auto* source = Find<QPlainTextEdit>("Source");
+        source->setFocus();
+        source->moveCursor(QTextCursor::Start);
+        QTest::keyClick(source, Qt::Key_Space);
+        QVERIFY(Saved(QStringLiteral("long.txt")).startsWith(" Hm    Em   F#7\n"));
+        QTest::qWait(500); // no older result comes after
+        QVERIFY(Result().startsWith(QStringLiteral(" Hm    Em   F#7\n")));
+    }
+
     void closeDuringASaveTakesEffectAfterIt() {
         Paste(QStringLiteral("Am\n"));
         bool stayedDuringTheSave = false;
