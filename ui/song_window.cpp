@@ -560,6 +560,8 @@ void SongWindow::SetTabOrder() {
 
 void SongWindow::ConnectHandlers() {
     Application::ConnectGuarded(source_, &QPlainTextEdit::textChanged, this, &SongWindow::SourceEdited);
+    // Throws nothing, and needs the change's place.
+    connect(source_->document(), &QTextDocument::contentsChange, this, &SongWindow::KeepEndings);
     typingPause_ = new QTimer(this);
     typingPause_->setSingleShot(true);
     typingPause_->setInterval(TypingPause);
@@ -656,6 +658,25 @@ void SongWindow::SetSheet(const QString& text) {
     }
     typingPause_->stop();
     Update();
+}
+
+// A block parted by a line break typed keeps its state in its first part: the ending it had goes to
+// the last, and the breaks typed are the sheet's usual ones. A block joined to the next takes the
+// next one's state, and so its ending, as it should.
+void SongWindow::KeepEndings(int position, int, int added) {
+    if (settingSource_) {
+        return;
+    }
+    const QTextDocument* document = source_->document();
+    QTextBlock first = document->findBlock(position);
+    QTextBlock last = document->findBlock(position + added);
+    if (!last.isValid()) {
+        last = document->lastBlock();
+    }
+    if (first.isValid() && first != last) {
+        last.setUserState(first.userState());
+        first.setUserState(-1);
+    }
 }
 
 void SongWindow::SourceEdited() {

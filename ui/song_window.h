@@ -68,6 +68,7 @@ private:
     void Choose(Mode mode);
     void SetSheet(const QString& text);
     void SourceEdited();
+    void KeepEndings(int position, int removed, int added);
     void Update();
     // Done with any transposition still on its way, for what is copied or saved.
     void Settle();

@@ -474,6 +474,11 @@ private slots:
             QTest::keyClick(source, Qt::Key_Backspace);
         }
         QCOMPARE(Saved(QStringLiteral("typed.txt")), Utf8(saved));
+        // The line parted and joined again: its ending goes with its end, and comes back.
+        QTest::keyClick(source, Qt::Key_Right);
+        QTest::keyClick(source, Qt::Key_Return);
+        QTest::keyClick(source, Qt::Key_Backspace);
+        QCOMPARE(Saved(QStringLiteral("parted.txt")), Utf8(saved));
     }
 
     void refusesWhatIsNoSong_data() {
