@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Команда «Ладовик»
-// The song window with a 300-line sheet, on the offscreen platform: one turn
-// of the shift (up one, then two, in turn) until the window has painted the new
-// result, its chords in colour, against a bare QTextEdit of the same size
+// The song window with a 300- and a 3,000-line sheet, on the offscreen platform:
+// one turn of the shift (up one, then two, in turn) until the window has painted
+// the new result, its chords in colour, against a bare QTextEdit of the same size
 // painting the same text. Each checks the text it shows at the end against the
 // sheet transposed here.
 
@@ -27,14 +27,14 @@
 
 namespace {
 
-constexpr int Repeats = 15; // of a 20-line sheet
+constexpr int SheetLines = 20; // of the test sheet repeated
 
-std::string Sheet() {
+std::string Sheet(int lines) {
     std::ifstream file(LADOVIK_SHEETS_DIR "/russian.txt", std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
     std::string sheet;
-    for (int i = 0; i < Repeats; ++i) {
+    for (int i = 0; i < lines / SheetLines; ++i) {
         sheet += text.str();
     }
     return sheet;
@@ -46,8 +46,8 @@ QString Transposed(const std::string& sheet, int semitones) {
     return QString::fromStdString(ladovik::music::TransposeSheet(sheet, options).text);
 }
 
-void ShiftTurned(benchmark::State& bench) {
-    const std::string sheet = Sheet();
+void ShiftTurned(benchmark::State& bench, int lines) {
+    const std::string sheet = Sheet(lines);
     SongWindow window;
     window.resize(1000, 700);
     window.show();
@@ -60,14 +60,14 @@ void ShiftTurned(benchmark::State& bench) {
         shift->setValue(semitones);
         QApplication::processEvents(); // layout and paint
     }
-    if (window.ResultText() != Transposed(sheet, semitones) ||
-        std::count(sheet.begin(), sheet.end(), '\n') != 300) {
+    if (window.Transposing() || window.ResultText() != Transposed(sheet, semitones) ||
+        std::count(sheet.begin(), sheet.end(), '\n') != lines) {
         bench.SkipWithError("wrong result");
     }
 }
 
-void PlainTextShown(benchmark::State& bench) {
-    const std::string sheet = Sheet();
+void PlainTextShown(benchmark::State& bench, int lines) {
+    const std::string sheet = Sheet(lines);
     const QString texts[] = {Transposed(sheet, 1), Transposed(sheet, 2)};
     QTextEdit edit;
     edit.setReadOnly(true);
@@ -85,9 +85,6 @@ void PlainTextShown(benchmark::State& bench) {
     }
 }
 
-BENCHMARK(PlainTextShown)->Name("PlainTextShown/300_lines")->Unit(benchmark::kMillisecond);
-BENCHMARK(ShiftTurned)->Name("ShiftTurned/300_lines")->Unit(benchmark::kMillisecond);
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -95,5 +92,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    for (const int lines : {300, 3000}) {
+        const std::string size = "/" + std::to_string(lines) + "_lines";
+        benchmark::RegisterBenchmark(("PlainTextShown" + size).c_str(), PlainTextShown, lines)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ShiftTurned" + size).c_str(), ShiftTurned, lines)
+            ->Unit(benchmark::kMillisecond);
+    }
     return ladovik::bench::RunWithRatios(argc, argv, {{"ShiftTurned", "PlainTextShown"}});
 }

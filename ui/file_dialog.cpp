@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace ladovik::file_dialog {
 
@@ -53,10 +56,29 @@ QString AskSave(QWidget* parent, const char* name, const QString& caption, const
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(SuffixOf(filters.value(0)));
+    // A name offered without the suffix of any kind offered (a song's own name)
+    // takes the chosen kind's, and changes with the kind until the user types another.
+    const QFileInfo offered(QDir::current().absoluteFilePath(suggested));
+    const bool bare =
+        !suggested.isEmpty() && std::none_of(filters.begin(), filters.end(), [&](const QString& f) {
+            return offered.suffix().compare(SuffixOf(f), Qt::CaseInsensitive) == 0;
+        });
+    const auto offer = [&dialog, offered](const QString& filter) {
+        dialog.selectFile(offered.absoluteFilePath() + u'.' + SuffixOf(filter));
+    };
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
-    if (!suggested.isEmpty()) {
-        dialog.selectFile(QDir::current().absoluteFilePath(suggested));
+                     [&dialog, bare, offered, offer](const QString& filter) {
+                         dialog.setDefaultSuffix(SuffixOf(filter));
+                         const auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                         if (bare && typed &&
+                             QFileInfo(typed->text()).completeBaseName() == offered.fileName()) {
+                             offer(filter);
+                         }
+                     });
+    if (bare) {
+        offer(filters.value(0));
+    } else if (!suggested.isEmpty()) {
+        dialog.selectFile(offered.absoluteFilePath());
     }
     return Ask(dialog, chosenFilter);
 }

@@ -43,6 +43,18 @@ QString Decode(const QByteArray& bytes) {
     return QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size()));
 }
 
+bool LooksLikeText(QStringView text) {
+    // One in twenty: a binary file read as Windows-1251 has about one in nine, a song a stray few at most.
+    constexpr qsizetype Share = 20;
+    qsizetype odd = 0;
+    for (const QChar c : text) {
+        const bool control =
+            c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f';
+        odd += control || c == QChar::ReplacementCharacter ? 1 : 0;
+    }
+    return odd * Share <= text.size();
+}
+
 bool TooBig(QStringView text) {
     // A UTF-16 unit is one to three bytes in UTF-8 (a pair of them four), so most texts need no count.
     if (text.size() > MaxBytes) {
@@ -85,13 +97,16 @@ std::variant<Song, QString> Read(const QString& path) {
         return QStringLiteral("Файл «%1» не текстовый. Он не открыт.").arg(Shown(path));
     }
     Song song;
-    song.crlf = bytes.contains("\r\n");
     song.text = Decode(bytes);
+    if (!LooksLikeText(song.text)) {
+        return QStringLiteral("Файл «%1» не похож на текст: в нём много служебных или нечитаемых знаков. "
+                              "Он не открыт.")
+            .arg(Shown(path));
+    }
     // Windows-1251 grows in UTF-8.
     if (TooBig(song.text)) {
         return QStringLiteral("Файл «%1» больше 1 МиБ: это не текст песни. Он не открыт.").arg(Shown(path));
     }
-    song.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return song;
 }
 

@@ -20,9 +20,11 @@ inline constexpr qint64 MaxBytes = 1024 * 1024;
 bool TooBig(QStringView text);
 
 struct Song {
-    QString text;      // lines ended by "\n"
-    bool crlf = false; // the file's lines ended in CR LF
+    QString text; // as in the file, each line with its own ending
 };
+
+// Whether a decoded text reads as text: few control characters and few that could not be decoded.
+bool LooksLikeText(QStringView text);
 
 // The text is UTF-8 when it is valid UTF-8 (a byte-order mark dropped), else Windows-1251.
 QString Decode(const QByteArray& bytes);

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -22,7 +23,7 @@ const QString StopText = QStringLiteral("Остановит&ь");
 
 } // namespace
 
-SongPlayControls::SongPlayControls(QTextEdit* result, QWidget* parent)
+SongPlayControls::SongPlayControls(QPlainTextEdit* result, QWidget* parent)
     : QWidget(parent), playback_(new SongPlayback(result)),
       tempoLabel_(new QLabel(QStringLiteral("Те&мп:"), this)), tempo_(new QSpinBox(this)),
       play_(new QPushButton(PlayText, this)), hint_(new QLabel(this)) {

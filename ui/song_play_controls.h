@@ -12,7 +12,7 @@
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class QTextEdit;
+class QPlainTextEdit;
 
 // «Проиграть» for a window that shows a transposed sheet in `result`: the
 // tempo, the button (which stops the song while it plays) and the line where
@@ -21,7 +21,7 @@ class SongPlayControls : public QWidget {
     Q_OBJECT
 
 public:
-    SongPlayControls(QTextEdit* result, QWidget* parent);
+    SongPlayControls(QPlainTextEdit* result, QWidget* parent);
 
     // What «Проиграть» plays: the sheet shown, how its chords are written, and
     // the fret of a capo its shapes are for (0 for none).

@@ -38,7 +38,7 @@ bool TypesText(const QWidget* widget) {
 
 } // namespace
 
-SongPlayback::SongPlayback(QTextEdit* result, ChordPlayer* player)
+SongPlayback::SongPlayback(QPlainTextEdit* result, ChordPlayer* player)
     : QObject(result), result_(result), player_(player ? player : ChordPlayer::Shared()) {
     connect(player_, &ChordPlayer::ChordChanged, this, [this](int index) {
         if (!Active()) {
@@ -54,7 +54,7 @@ SongPlayback::SongPlayback(QTextEdit* result, ChordPlayer* player)
             Finish();
         }
     });
-    connect(result_, &QTextEdit::textChanged, this, [this] {
+    connect(result_, &QPlainTextEdit::textChanged, this, [this] {
         if (Active()) {
             Stop();
         }

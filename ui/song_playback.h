@@ -13,7 +13,7 @@
 #include <vector>
 
 class ChordPlayer;
-class QTextEdit;
+class QPlainTextEdit;
 
 // «Проиграть» for a window that shows a transposed sheet: its chords played
 // one after another, the one sounding marked in the text; while it plays,
@@ -32,7 +32,7 @@ public:
     };
 
     // `result` shows the sheet's text (its CR LF as LF); the shared player unless another is given.
-    explicit SongPlayback(QTextEdit* result, ChordPlayer* player = nullptr);
+    explicit SongPlayback(QPlainTextEdit* result, ChordPlayer* player = nullptr);
     ~SongPlayback() override;
 
     void Play(const ladovik::music::Sheet& sheet, const Settings& settings);
@@ -50,7 +50,7 @@ private:
     void Mark(int index);
     void Finish();
 
-    QTextEdit* result_;
+    QPlainTextEdit* result_;
     ChordPlayer* player_;
     std::vector<ladovik::sound::HeardChord> chords_;
     std::vector<int> positions_; // each chord's first character in the text shown

@@ -18,18 +18,24 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPromise>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -38,13 +44,19 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QTextLayout>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace music = ladovik::music;
 using ladovik::window_style::Hue;
@@ -82,15 +94,16 @@ protected:
     }
 };
 
-// The sheet's text box, which takes no more by a paste or a drop than a song file may hold.
+// The sheet's text box, which takes a paste or a drop only while the sheet stays within what a song
+// file may hold; `fits` says whether the sheet still does with the text put in place of the selection.
 class SheetEdit : public QPlainTextEdit {
 public:
-    SheetEdit(QWidget* parent, std::function<void()> refused)
-        : QPlainTextEdit(parent), refused_(std::move(refused)) {}
+    SheetEdit(QWidget* parent, std::function<bool(const QString&)> fits, std::function<void()> refused)
+        : QPlainTextEdit(parent), fits_(std::move(fits)), refused_(std::move(refused)) {}
 
 protected:
     void insertFromMimeData(const QMimeData* source) override {
-        if (source->hasText() && ladovik::song_file::TooBig(source->text())) {
+        if (source->hasText() && !fits_(source->text())) {
             refused_();
             return;
         }
@@ -98,8 +111,158 @@ protected:
     }
 
 private:
+    std::function<bool(const QString&)> fits_;
     std::function<void()> refused_;
 };
+
+// How a line ends. A text box makes a block of each line and forgets how it ended, so the ending
+// is kept in the block's user state (none for the sheet's usual one).
+enum Ending : int { Lf, CrLf, Cr, ParagraphSeparator, FrameStart, FrameEnd, Piece, EndingCount };
+
+QStringView EndingText(int ending) {
+    static const char16_t* const texts[] = {u"\n", u"\r\n", u"\r", u"\u2029", u"\ufdd0", u"\ufdd1", u""};
+    return ending >= 0 && ending < EndingCount ? QStringView(texts[ending]) : QStringView(texts[Lf]);
+}
+
+// Longer lines are shown in pieces of this many characters, one block each: a text box lays out a
+// block whole, at every key typed in it, and a line of a megabyte takes it a quarter of a second.
+constexpr qsizetype ShownPiece = 500;
+
+// A sheet as a text box shows it: each line ending, whichever it was, as "\n" (where the box
+// would break a block), and what the box makes of each.
+class ShownText {
+public:
+    explicit ShownText(qsizetype size) { text_.reserve(size); }
+
+    void Append(QStringView part) {
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            const QChar c = part[i];
+            const Ending ending = EndingAt(part, i);
+            if (ending != EndingCount) {
+                Break(ending);
+                i += ending == CrLf ? 1 : 0;
+                continue;
+            }
+            if (column_ >= ShownPiece && !c.isLowSurrogate()) {
+                Break(Piece);
+            }
+            text_ += c;
+            ++column_;
+        }
+    }
+    qsizetype Size() const { return text_.size(); }
+    const QString& Text() const { return text_; }
+    const std::vector<Ending>& Endings() const { return endings_; }
+
+private:
+    static Ending EndingAt(QStringView text, qsizetype i) {
+        switch (text[i].unicode()) {
+        case u'\n':
+            return Lf;
+        case u'\r':
+            return i + 1 < text.size() && text[i + 1] == u'\n' ? CrLf : Cr;
+        case 0x2029:
+            return ParagraphSeparator;
+        case 0xfdd0:
+            return FrameStart;
+        case 0xfdd1:
+            return FrameEnd;
+        default:
+            return EndingCount;
+        }
+    }
+    void Break(Ending ending) {
+        text_ += u'\n';
+        endings_.push_back(ending);
+        column_ = 0;
+    }
+
+    QString text_;
+    std::vector<Ending> endings_;
+    qsizetype column_ = 0;
+};
+
+// Where a chord stands in the text shown, in characters.
+struct ShownChord {
+    int start = 0;
+    int length = 0;
+};
+
+// The result box. Its chords take their colour only as they come into view, so that a new result
+// costs what setting the plain text costs, however long the sheet.
+class ResultEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    // A document made for it, maybe on another thread: a long one takes a while to make.
+    static std::unique_ptr<QTextDocument> Document(const QString& text, const QFont& font) {
+        auto document = std::make_unique<QTextDocument>();
+        document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
+        document->setUndoRedoEnabled(false);
+        document->setDefaultFont(font);
+        document->setPlainText(text);
+        return document;
+    }
+    void Show(std::unique_ptr<QTextDocument> document, std::vector<ShownChord> chords) {
+        chords_ = std::move(chords);
+        const QPointer<QTextDocument> old = this->document();
+        document->setParent(this);
+        setDocument(document.release());
+        if (old && old->parent() == this) {
+            old->deleteLater();
+        }
+    }
+    void SetChordColour(const QColor& colour) {
+        chord_.setForeground(colour);
+        ++generation_; // every block coloured again
+        viewport()->update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ColourShown();
+        QPlainTextEdit::paintEvent(event);
+    }
+
+private:
+    // The blocks in view, coloured before they are painted.
+    void ColourShown() {
+        const qreal bottom = viewport()->height();
+        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+            if (blockBoundingGeometry(block).translated(contentOffset()).top() > bottom) {
+                break;
+            }
+            if (block.userState() != generation_) {
+                Colour(block);
+            }
+        }
+    }
+
+    void Colour(QTextBlock block) {
+        block.setUserState(generation_);
+        const int begin = block.position();
+        const int end = begin + block.length();
+        QList<QTextLayout::FormatRange> ranges;
+        auto chord = std::lower_bound(chords_.begin(), chords_.end(), begin,
+                                      [](const ShownChord& c, int at) { return c.start + c.length <= at; });
+        for (; chord != chords_.end() && chord->start < end; ++chord) {
+            const int from = std::max(chord->start, begin);
+            const int to = std::min(chord->start + chord->length, end);
+            ranges.append({from - begin, to - from, chord_});
+        }
+        block.layout()->setFormats(ranges);
+        document()->markContentsDirty(begin, block.length());
+    }
+
+    std::vector<ShownChord> chords_;
+    QTextCharFormat chord_;
+    int generation_ = 0;
+};
+
+// Sheets up to this many characters are transposed at once, as the user turns a control; longer
+// ones on a thread of their own, and only once typing pauses, so that the window keeps answering.
+constexpr qsizetype AtOnce = 200'000;
+constexpr int TypingPause = 300; // ms
 
 const char* const TooLongToPaste = "Текст больше 1 МиБ: это не текст песни. Он не вставлен.";
 
@@ -107,34 +270,10 @@ QFont SheetFont() {
     return ladovik::window_style::FixedPitchFont();
 }
 
-// What the notation and the accidentals boxes say.
-music::Spelling ChosenSpelling(const QComboBox* notation, const QComboBox* accidentals) {
-    return {static_cast<music::Notation>(notation->currentData().toInt()),
-            static_cast<music::Accidentals>(accidentals->currentData().toInt())};
-}
-
-// The sheet into `cursor`, its chords in `chordColour`.
-void WriteSheet(QTextCursor& cursor, const music::Sheet& sheet, const QColor& chordColour) {
-    QTextCharFormat plain;
-    QTextCharFormat chord;
-    chord.setForeground(chordColour);
-    const std::string& text = sheet.text;
-    std::size_t done = 0;
-    const auto insert = [&](std::size_t end, const QTextCharFormat& format) {
-        cursor.insertText(QString::fromUtf8(text.data() + done, static_cast<qsizetype>(end - done)), format);
-        done = end;
-    };
-    for (const music::ChordSpan& span : sheet.chords) {
-        insert(span.offset, plain);
-        insert(span.offset + span.length, chord);
-    }
-    insert(text.size(), plain);
-}
-
-// The chord colour for text on the `base` of a palette, as readable there as the windows' own.
+// The chord colour for text on the `base` of a palette, as readable there as body text.
 QColor ChordColour(QPalette palette) {
     palette.setColor(QPalette::Button, palette.color(QPalette::Base));
-    return ladovik::window_style::Shade(Hue::Blue, palette);
+    return ladovik::window_style::Shade(Hue::Blue, palette, ladovik::window_style::BodyTextContrast);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
@@ -161,6 +300,39 @@ QLabel* MakeBuddyLabel(QWidget* parent, const char* name, const QString& text, Q
 
 } // namespace
 
+// What a transposition needs of the window, taken on its thread.
+struct SongWindow::Request {
+    int number = 0; // the window's count of them
+    std::string text;
+    music::Notation notation = music::Notation::German;
+    bool findNotation = false;                  // from the text, on the way
+    std::optional<music::NotationChoice> found; // as found before, the text unchanged
+    std::optional<music::Key> songKey;          // as chosen in «Тональность песни»
+    music::Accidentals accidentals = music::Accidentals::Sharp;
+    Mode mode = Mode::Shift;
+    int shift = 0;
+    int targetTonic = music::PitchOfA;
+    int capo = 0;
+    std::optional<music::Key> previousKey;
+    QFont font;
+    QThread* thread = nullptr; // the window's
+};
+
+struct SongWindow::Transposition {
+    int request = 0;                                    // its number
+    music::Notation notation = music::Notation::German; // as read
+    std::optional<music::NotationChoice> found;         // when found from the text
+    std::string readText;                               // the text it was found from, when found now
+    music::Sheet sheet;
+    std::optional<music::Key> key; // of the sheet as given, or as chosen
+    std::optional<int> givenCapo;
+    bool newKey = false;
+    int semitones = 0;
+    QString text; // the sheet's text
+    std::unique_ptr<QTextDocument> shown;
+    std::vector<ShownChord> chords;
+};
+
 SongWindow::SongWindow(QWidget* parent) : QMainWindow(parent) {
     BuildWindow();
     BuildSource();
@@ -171,6 +343,7 @@ SongWindow::SongWindow(QWidget* parent) : QMainWindow(parent) {
     SetTabOrder();
     ConnectHandlers();
     ladovik::menu_keys::AddLatinAccessKeys(this);
+    Render();
     Update();
 }
 
@@ -185,7 +358,18 @@ void SongWindow::BuildWindow() {
 }
 
 void SongWindow::BuildSource() {
-    source_ = new SheetEdit(this, [this] { Fail(QString::fromUtf8(TooLongToPaste)); });
+    source_ = new SheetEdit(
+        this,
+        [this](const QString& inserted) {
+            if (ladovik::song_file::TooBig(inserted)) {
+                return false;
+            }
+            QString replaced = source_->textCursor().selectedText();
+            replaced.replace(QChar::ParagraphSeparator, u'\n');
+            return SheetText().toUtf8().size() - replaced.toUtf8().size() + inserted.toUtf8().size() <=
+                   ladovik::song_file::MaxBytes;
+        },
+        [this] { Fail(QString::fromUtf8(TooLongToPaste)); });
     source_->setObjectName("Source");
     source_->setFont(SheetFont());
     source_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -268,7 +452,7 @@ void SongWindow::FillSongKeys() {
     QList<int> keys;
     for (const bool minor : {false, true}) {
         for (int step = 0; step < music::PitchClassCount; ++step) {
-            const music::Key key{music::MovePitch(9, step), minor};
+            const music::Key key{music::PitchOfNote(step + 1), minor};
             names << QString::fromStdString(music::KeyName(key, spelling));
             keys << key.tonic + (minor ? music::PitchClassCount : 0);
         }
@@ -291,14 +475,12 @@ void SongWindow::FillSongKeys() {
 }
 
 void SongWindow::BuildResult() {
-    result_ = new QTextEdit(this);
+    result_ = new ResultEdit(this);
     result_->setObjectName("Result");
     result_->setReadOnly(true);
-    result_->setAcceptRichText(false);
-    result_->setLineWrapMode(QTextEdit::NoWrap);
+    result_->setLineWrapMode(QPlainTextEdit::NoWrap);
     result_->setTabChangesFocus(true);
     result_->setFont(SheetFont());
-    result_->document()->setDefaultFont(SheetFont());
     result_->document()->setUndoRedoEnabled(false);
     // Read-only, yet the keys still move through the text and select it for copying.
     result_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -407,7 +589,21 @@ void SongWindow::SetTabOrder() {
 }
 
 void SongWindow::ConnectHandlers() {
-    Application::ConnectGuarded(source_, &QPlainTextEdit::textChanged, this, &SongWindow::Update);
+    Application::ConnectGuarded(source_, &QPlainTextEdit::textChanged, this, &SongWindow::SourceEdited);
+    // Throws nothing, and needs the change's place.
+    connect(source_->document(), &QTextDocument::contentsChange, this, &SongWindow::KeepEndings);
+    typingPause_ = new QTimer(this);
+    typingPause_->setSingleShot(true);
+    typingPause_->setInterval(TypingPause);
+    Application::ConnectGuarded(typingPause_, &QTimer::timeout, this, &SongWindow::Update);
+    Application::ConnectGuarded(&transposing_, &QFutureWatcherBase::finished, this, [this] {
+        // A result already out of date is not shown: the next one is on its way, or was made at once.
+        if (std::exchange(again_, false)) {
+            Update();
+        } else if (transposing_.result()->request == requested_) {
+            Show(*transposing_.result());
+        }
+    });
     Application::ConnectGuarded(modes_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) {
             Update();
@@ -440,7 +636,6 @@ void SongWindow::ConnectHandlers() {
     shortcut(QKeySequence::Open, openButton_);
     shortcut(QKeySequence::Save, saveButton_);
     shortcut(QKeySequence::Print, printButton_);
-    shortcut(QKeySequence(Qt::Key_Escape), closeButton_);
 }
 
 void SongWindow::Choose(Mode mode) {
@@ -452,72 +647,234 @@ void SongWindow::Choose(Mode mode) {
     }
 }
 
+QString SongWindow::SheetText() {
+    if (sourceEdited_) {
+        sourceEdited_ = false;
+        text_.clear();
+        text_.reserve(source_->document()->characterCount());
+        for (QTextBlock block = source_->document()->begin(); block.isValid(); block = block.next()) {
+            text_ += block.text();
+            if (block.next().isValid()) {
+                text_ += EndingText(block.userState() < 0 ? usualEnding_ : block.userState());
+            }
+        }
+    }
+    return text_;
+}
+
+bool SongWindow::Transposing() const {
+    return transposing_.isRunning() || again_ || typingPause_->isActive();
+}
+
+void SongWindow::SetSheet(const QString& text) {
+    text_ = text;
+    sourceEdited_ = false;
+    ShownText shown(text.size());
+    shown.Append(text);
+    int counts[EndingCount] = {};
+    for (const Ending ending : shown.Endings()) {
+        ++counts[ending];
+    }
+    usualEnding_ = static_cast<int>(std::max_element(counts, counts + Piece) - counts);
+    {
+        const QScopedValueRollback setting(settingSource_, true);
+        source_->setPlainText(shown.Text());
+    }
+    QTextBlock block = source_->document()->begin();
+    for (const Ending ending : shown.Endings()) {
+        if (ending != usualEnding_) {
+            block.setUserState(ending);
+        }
+        block = block.next();
+    }
+    typingPause_->stop();
+    Update();
+}
+
+// A block parted by a line break typed keeps its state in its first part: the ending it had goes to
+// the last, and the breaks typed are the sheet's usual ones. A block joined to the next takes the
+// next one's state, and so its ending, as it should.
+void SongWindow::KeepEndings(int position, int, int added) {
+    if (settingSource_) {
+        return;
+    }
+    const QTextDocument* document = source_->document();
+    QTextBlock first = document->findBlock(position);
+    QTextBlock last = document->findBlock(position + added);
+    if (!last.isValid()) {
+        last = document->lastBlock();
+    }
+    if (first.isValid() && first != last) {
+        last.setUserState(first.userState());
+        first.setUserState(-1);
+    }
+}
+
+void SongWindow::SourceEdited() {
+    if (settingSource_) {
+        return;
+    }
+    sourceEdited_ = true;
+    if (source_->document()->characterCount() <= AtOnce) {
+        Update();
+    } else {
+        typingPause_->start();
+    }
+}
+
 void SongWindow::Update() {
     if (updating_) {
         return;
     }
     // Cleared however this ends, a throw included, so that the window keeps updating.
     const QScopedValueRollback updating(updating_, true);
-    const std::string text = source_->toPlainText().toStdString();
-    ReadSong(text);
-    const music::Notation notation = reading_;
-    const music::Spelling spelling{notation,
-                                   static_cast<music::Accidentals>(spelling_->currentData().toInt())};
-
-    const music::Sheet given = music::TransposeSheet(text, music::SheetOptions{.reading = notation});
-    // Another song starts where it is: the target key is its own until chosen.
-    std::optional<music::Key> key = given.key;
-    if (const QVariant chosen = songKeyChoice_->currentData(); chosen.isValid()) {
-        key = music::Key{chosen.toInt() % music::PitchClassCount, chosen.toInt() >= music::PitchClassCount};
+    if (transposing_.isRunning()) {
+        again_ = true;
+        return;
     }
-    const bool newKey = key != songKey_;
-    songKey_ = key;
-    FillKeys(newKey);
-    FillSongKeys();
+    Request request = MakeRequest();
+    if (text_.size() <= AtOnce) {
+        Show(*Transpose(request));
+        return;
+    }
+    auto promise = std::make_shared<QPromise<std::shared_ptr<Transposition>>>();
+    transposing_.setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, request = std::move(request)] {
+        promise->start();
+        promise->addResult(Transpose(request));
+        promise->finish();
+    });
+}
 
-    music::SheetOptions options{notation, 0, spelling, songKey_, {}};
-    switch (static_cast<Mode>(modes_->checkedId())) {
+void SongWindow::Settle() {
+    if (!Transposing()) {
+        return;
+    }
+    typingPause_->stop();
+    transposing_.waitForFinished();
+    again_ = false;
+    Show(*Transpose(MakeRequest()));
+}
+
+SongWindow::Request SongWindow::MakeRequest() {
+    Request request;
+    request.number = ++requested_;
+    request.text = SheetText().toStdString();
+    // The notation box's "определить" is -1: found from the text, again only when the text changed.
+    if (const int chosen = notation_->currentData().toInt(); chosen >= 0) {
+        request.notation = static_cast<music::Notation>(chosen);
+    } else if (found_ && readText_ == request.text) {
+        request.notation = found_->notation;
+        request.found = found_;
+    } else {
+        request.findNotation = true;
+    }
+    if (const QVariant chosen = songKeyChoice_->currentData(); chosen.isValid()) {
+        request.songKey =
+            music::Key{chosen.toInt() % music::PitchClassCount, chosen.toInt() >= music::PitchClassCount};
+    }
+    request.accidentals = static_cast<music::Accidentals>(spelling_->currentData().toInt());
+    request.mode = static_cast<Mode>(modes_->checkedId());
+    request.shift = shift_->value();
+    request.targetTonic =
+        targetKey_->currentData().isValid() ? targetKey_->currentData().toInt() : music::PitchOfA;
+    request.capo = capo_->value();
+    request.previousKey = songKey_;
+    request.font = result_->font();
+    request.thread = thread();
+    return request;
+}
+
+std::shared_ptr<SongWindow::Transposition> SongWindow::Transpose(const Request& request) {
+    auto done = std::make_shared<Transposition>();
+    done->request = request.number;
+    done->notation = request.notation;
+    done->found = request.found;
+    if (request.findNotation) {
+        music::NotationGuess guess;
+        guess.Text(request.text);
+        done->found = guess.Choice();
+        done->notation = done->found->notation;
+        done->readText = request.text;
+    }
+    music::SheetOptions reading;
+    reading.reading = done->notation;
+    const music::Sheet given = music::TransposeSheet(request.text, reading);
+    // The key chosen for the song stands for the one its chords name.
+    const std::optional<music::Key> key = request.songKey ? request.songKey : given.key;
+    done->key = key;
+    done->givenCapo = given.capo;
+    // Another song starts where it is: the target key is its own until chosen.
+    done->newKey = key != request.previousKey;
+    music::SheetOptions options{done->notation, 0, {done->notation, request.accidentals}, key, {}};
+    switch (request.mode) {
     case Mode::Shift:
-        options.semitones = shift_->value();
+        options.semitones = request.shift;
         break;
     case Mode::Key:
-        if (songKey_) {
-            options.semitones = music::ShiftBetween(*songKey_, targetKey_->currentData().toInt());
+        if (key && !done->newKey) {
+            options.semitones = music::ShiftBetween(*key, request.targetTonic);
         }
         break;
     case Mode::Capo:
         // The sounding key stays: a capo higher up takes shapes as much lower.
-        options.semitones = given.capo.value_or(0) - capo_->value();
-        options.capo = capo_->value();
+        options.semitones = given.capo.value_or(0) - request.capo;
+        options.capo = request.capo;
         break;
     }
-    semitones_ = options.semitones;
-    sheet_ = music::TransposeSheet(text, options);
-    resultText_ = QString::fromStdString(sheet_.text);
-    Render();
+    done->semitones = options.semitones;
+    done->sheet = music::TransposeSheet(request.text, options);
+
+    const std::string& text = done->sheet.text;
+    ShownText shown(static_cast<qsizetype>(text.size()));
+    std::size_t copied = 0;
+    const auto copy = [&](std::size_t end) {
+        shown.Append(QString::fromUtf8(text.data() + copied, static_cast<qsizetype>(end - copied)));
+        copied = end;
+    };
+    done->chords.reserve(done->sheet.chords.size());
+    for (const music::ChordSpan& span : done->sheet.chords) {
+        copy(span.offset);
+        const auto start = static_cast<int>(shown.Size());
+        copy(span.offset + span.length);
+        done->chords.push_back({start, static_cast<int>(shown.Size()) - start});
+    }
+    copy(text.size());
+    done->shown = ResultEdit::Document(shown.Text(), request.font);
+    done->shown->moveToThread(request.thread);
+    done->text = QString::fromStdString(text);
+    return done;
+}
+
+void SongWindow::Show(Transposition& done) {
+    const QScopedValueRollback updating(updating_, true);
+    reading_ = done.notation;
+    found_ = done.found;
+    if (!done.readText.empty()) {
+        readText_ = std::move(done.readText);
+    }
+    songKey_ = done.key;
+    givenCapo_ = done.givenCapo;
+    FillKeys(done.newKey);
+    FillSongKeys();
+    semitones_ = done.semitones;
+    sheet_ = done.sheet;
+    resultText_ = done.text;
+    // The shift box tells how far a key or a capo moves the chords.
+    if (modes_->checkedId() != static_cast<int>(Mode::Shift)) {
+        const QSignalBlocker quiet(shift_);
+        shift_->setValue(semitones_);
+    }
+    QScrollBar* scroll = result_->verticalScrollBar();
+    const int position = scroll->value();
+    static_cast<ResultEdit*>(result_)->Show(std::move(done.shown), std::move(done.chords));
+    scroll->setValue(position);
     info_->setText(Describe());
-    playControls_->SetSheet(sheet_, notation,
+    playControls_->SetSheet(sheet_, reading_,
                             static_cast<Mode>(modes_->checkedId()) == Mode::Capo ? capo_->value() : 0);
     for (QPushButton* button : {copyButton_, saveButton_, printButton_, pdfButton_}) {
         button->setEnabled(!sheet_.text.empty());
     }
-}
-
-void SongWindow::ReadSong(const std::string& text) {
-    const int chosen = notation_->currentData().toInt();
-    if (chosen >= 0) {
-        reading_ = static_cast<music::Notation>(chosen);
-        found_.reset();
-        return;
-    }
-    // Found again only when the text changes, not at every turn of the shift.
-    if (!found_ || text != readText_) {
-        music::NotationGuess guess;
-        guess.Text(text);
-        found_ = guess.Choice();
-        readText_ = text;
-    }
-    reading_ = found_->notation;
 }
 
 // The twelve keys in the song's mode, named as the result will name them.
@@ -541,15 +898,7 @@ void SongWindow::FillKeys(bool songKeyFirst) {
 }
 
 void SongWindow::Render() {
-    QScrollBar* scroll = result_->verticalScrollBar();
-    const int position = scroll->value();
-    QTextDocument* document = result_->document();
-    document->clear();
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    WriteSheet(cursor, sheet_, ChordColour(QGuiApplication::palette()));
-    cursor.endEditBlock();
-    scroll->setValue(position);
+    static_cast<ResultEdit*>(result_)->SetChordColour(ChordColour(QGuiApplication::palette()));
 }
 
 QString SongWindow::Describe() const {
@@ -568,17 +917,26 @@ QString SongWindow::Describe() const {
         reading[0] = reading[0].toUpper();
         parts << reading + u'.';
     }
-    if (songKey_) {
-        const music::Key moved{music::MovePitch(songKey_->tonic, semitones_), songKey_->minor};
-        parts << QStringLiteral("Тональность: %1 → %2, сдвиг %3.")
-                     .arg(QString::fromStdString(music::KeyName(*songKey_, spelling)),
-                          QString::fromStdString(music::KeyName(moved, spelling)), Signed(semitones_));
-    } else {
+    const auto name = [&](int tonic) {
+        return QString::fromStdString(music::KeyName({tonic, songKey_->minor}, spelling));
+    };
+    if (!songKey_) {
         parts << QStringLiteral("Аккордов в тексте не найдено.");
-    }
-    if (modes_->checkedId() == static_cast<int>(Mode::Capo)) {
-        parts << (capo_->value() == 0 ? QStringLiteral("Без каподастра.")
-                                      : QStringLiteral("Каподастр на %1 ладу.").arg(capo_->value()));
+    } else if (modes_->checkedId() == static_cast<int>(Mode::Capo)) {
+        // Under a capo the song sounds as before: what changes is the shapes played.
+        const QString sounds = name(music::MovePitch(songKey_->tonic, givenCapo_.value_or(0)));
+        const QString shapes = name(music::MovePitch(songKey_->tonic, semitones_));
+        parts << (capo_->value() == 0
+                      ? QStringLiteral("Звучит в %1; аккорды из %2 без каподастра, сдвиг %3.")
+                            .arg(sounds, shapes, Signed(semitones_))
+                      : QStringLiteral("Звучит в %1; аккорды из %2 с каподастром на %3 ладу, сдвиг %4.")
+                            .arg(sounds, shapes)
+                            .arg(capo_->value())
+                            .arg(Signed(semitones_)));
+    } else {
+        parts << QStringLiteral("Тональность: %1 → %2, сдвиг %3.")
+                     .arg(name(songKey_->tonic), name(music::MovePitch(songKey_->tonic, semitones_)),
+                          Signed(semitones_));
     }
     if (!sheet_.unknown.empty()) {
         QStringList named;
@@ -596,6 +954,25 @@ QString SongWindow::Describe() const {
     return parts.join(u' ');
 }
 
+void SongWindow::keyPressEvent(QKeyEvent* event) {
+    // Only what no control took: Esc that closes a drop-down list stays with the list.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeButton_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void SongWindow::closeEvent(QCloseEvent* event) {
+    // The save has the window's text and names in hand: the window goes once it is done.
+    if (saving_) {
+        closeAfterSave_ = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 bool SongWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     // A new desktop theme: the chords take the shade that reads on it.
@@ -607,8 +984,8 @@ bool SongWindow::event(QEvent* event) {
 }
 
 QString SongWindow::AskFileName(const char* name, const QString& caption, const QStringList& filters,
-                                QString* chosenFilter) {
-    return chosenFilter ? ladovik::file_dialog::AskSave(this, name, caption, {}, filters, chosenFilter)
+                                QString* chosenFilter, const QString& suggested) {
+    return chosenFilter ? ladovik::file_dialog::AskSave(this, name, caption, suggested, filters, chosenFilter)
                         : ladovik::file_dialog::AskOpen(this, name, caption, filters);
 }
 
@@ -627,9 +1004,8 @@ void SongWindow::OpenFile() {
     if (const auto* message = std::get_if<QString>(&read)) {
         return Fail(*message);
     }
-    const auto& song = std::get<ladovik::song_file::Song>(read);
-    source_->setPlainText(song.text);
-    crlf_ = song.crlf;
+    openedPath_ = path;
+    SetSheet(std::get<ladovik::song_file::Song>(read).text);
 }
 
 void SongWindow::PasteText() {
@@ -640,31 +1016,53 @@ void SongWindow::PasteText() {
     if (ladovik::song_file::TooBig(text)) {
         return Fail(QString::fromUtf8(TooLongToPaste));
     }
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    source_->setPlainText(text);
-    crlf_ = false;
+    openedPath_.clear();
+    SetSheet(text);
 }
 
 void SongWindow::CopyResult() {
+    Settle();
     QGuiApplication::clipboard()->setText(resultText_);
 }
 
 void SongWindow::SaveResult() {
+    {
+        const QScopedValueRollback saving(saving_, true);
+        Save();
+    }
+    if (std::exchange(closeAfterSave_, false)) {
+        close();
+    }
+}
+
+void SongWindow::Save() {
+    Settle();
     const QString chordPro = QStringLiteral("ChordPro (*.cho *.chopro)");
+    QStringList filters = {QStringLiteral("Текст (*.txt)"), chordPro};
+    // Beside the song's own file and by its name, as the same kind; else by its title.
+    const QFileInfo opened(openedPath_);
+    const QString suffix = opened.suffix().toLower();
+    if (!openedPath_.isEmpty() && suffix != u"txt" && suffix != u"") {
+        filters.swapItemsAt(0, 1);
+    }
+    QString suggested = QString::fromUtf8(Caption);
+    if (!openedPath_.isEmpty()) {
+        suggested = opened.absoluteDir().filePath(opened.completeBaseName());
+    } else if (!sheet_.title.empty()) {
+        suggested = QString::fromStdString(sheet_.title).replace(u'/', u'-');
+    }
     QString filter;
-    const QString path = AskFileName("SaveDialog", QStringLiteral("Сохранить песню"),
-                                     {QStringLiteral("Текст (*.txt)"), chordPro}, &filter);
+    const QString path =
+        AskFileName("SaveDialog", QStringLiteral("Сохранить песню"), filters, &filter, suggested);
     if (path.isEmpty()) {
         return;
     }
     const music::Notation notation = reading_;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool asChordPro = filter == chordPro || suffix == u"cho" || suffix == u"chopro";
-    QByteArray bytes =
+    const QString saved = QFileInfo(path).suffix().toLower();
+    const bool asChordPro = filter == chordPro || saved == u"cho" || saved == u"chopro";
+    // Each line keeps the ending it came with.
+    const QByteArray bytes =
         QByteArray::fromStdString(asChordPro ? music::ToChordPro(sheet_.text, notation) : sheet_.text);
-    if (crlf_) {
-        bytes.replace("\n", "\r\n");
-    }
     if (const QString message = ladovik::song_file::Write(path, bytes); !message.isEmpty()) {
         Fail(message);
     }

@@ -7,6 +7,7 @@
 #include "sheet.h"
 #include "song_page.h"
 
+#include <QFutureWatcher>
 #include <QMainWindow>
 
 #include <memory>
@@ -21,7 +22,7 @@ class QRadioButton;
 class SongPlayControls;
 class QSpinBox;
 class QTextDocument;
-class QTextEdit;
+class QTimer;
 
 // The song window: a whole song sheet, its lyrics and chords, transposed as the
 // user turns the shift, with the result to copy, save, print or save as PDF.
@@ -33,8 +34,12 @@ class SongWindow : public QMainWindow {
 public:
     explicit SongWindow(QWidget* parent = nullptr);
 
-    // The transposed sheet as shown, lines ended by "\n".
+    // The transposed sheet, each line with the ending it came with.
     QString ResultText() const { return resultText_; }
+    // The sheet as opened, pasted or typed, exactly.
+    QString SheetText();
+    // Whether a transposition is still on its way to the result.
+    bool Transposing() const;
 
 public slots:
     void OpenFile();
@@ -46,9 +51,13 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     enum class Mode { Shift, Key, Capo };
+    struct Request;
+    struct Transposition;
 
     void BuildWindow();
     void BuildSource();
@@ -60,18 +69,27 @@ private:
     void ConnectHandlers();
 
     void Choose(Mode mode);
+    void SetSheet(const QString& text);
+    void SourceEdited();
+    void KeepEndings(int position, int removed, int added);
     void Update();
+    // Done with any transposition still on its way, for what is copied or saved.
+    void Settle();
+    Request MakeRequest();
+    static std::shared_ptr<Transposition> Transpose(const Request& request);
+    void Show(Transposition& done);
     void Render();
     void FillKeys(bool songKeyFirst);
     // The song's notation and key: as chosen, or found from the text.
-    void ReadSong(const std::string& text);
     void FillSongKeys();
     QString Describe() const;
     // The result for paper, and the name it goes by there.
     ladovik::song_page::Content PrintedPage() const;
     QString PrintedTitle() const;
+    // `suggested`, for a save: the folder and name offered, its suffix that of the filter chosen.
     QString AskFileName(const char* name, const QString& caption, const QStringList& filters,
-                        QString* chosenFilter = nullptr);
+                        QString* chosenFilter = nullptr, const QString& suggested = {});
+    void Save();
     void Fail(const QString& message);
 
     QLabel* sourceLabel_ = nullptr;
@@ -94,7 +112,7 @@ private:
     QComboBox* songKeyChoice_ = nullptr; // the song's key: found, or one of the 24
 
     QLabel* resultLabel_ = nullptr;
-    QTextEdit* result_ = nullptr;
+    QPlainTextEdit* result_ = nullptr;
     QLabel* info_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
@@ -105,12 +123,23 @@ private:
 
     ladovik::music::Sheet sheet_;                                         // the result
     std::optional<ladovik::music::Key> songKey_;                          // of the text as given
+    std::optional<int> givenCapo_;                                        // as the text has it
     ladovik::music::Notation reading_ = ladovik::music::Notation::German; // as chosen or found
     std::string readText_;                                                // the text `found_` is of
     std::optional<ladovik::music::NotationChoice> found_;                 // when it was found
     int semitones_ = 0;
     QString resultText_;
-    bool crlf_ = false; // the opened file's line endings, for the save
+    QString text_;              // the sheet, exactly; the source box only shows it
+    bool sourceEdited_ = false; // typed into since text_ was taken from it
+    bool settingSource_ = false;
+    int usualEnding_ = 0; // of the sheet's lines, for a line typed
+    QString openedPath_;  // the song's own file, to save beside it
+    QTimer* typingPause_ = nullptr;
+    QFutureWatcher<std::shared_ptr<Transposition>> transposing_;
+    bool again_ = false; // asked for while one was on its way
+    int requested_ = 0;
+    bool saving_ = false;
+    bool closeAfterSave_ = false;
     bool updating_ = false;
 };
 

@@ -29,7 +29,6 @@ const char* const WindowFontFamily = "MS Sans Serif";
 constexpr int WindowFontHeight = 11;
 
 // Enough for large text to stay readable.
-constexpr double MinimumContrast = 3.0;
 constexpr int ShadeSteps = 20;
 
 double Linear(double channel) {
@@ -174,7 +173,7 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-QColor Shade(Hue hue, const QPalette& palette) {
+QColor Shade(Hue hue, const QPalette& palette, double minimumContrast) {
     if (hue == Hue::Text) {
         return palette.color(QPalette::WindowText);
     }
@@ -184,7 +183,7 @@ QColor Shade(Hue hue, const QPalette& palette) {
     const QColor away = Luminance(face) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
     for (int step = 0; step < ShadeSteps; ++step) {
         const QColor shade = Mix(pure, away, static_cast<double>(step) / ShadeSteps);
-        if (Contrast(shade, face) >= MinimumContrast) {
+        if (Contrast(shade, face) >= minimumContrast) {
             return shade;
         }
     }

@@ -47,8 +47,9 @@ enum class Hue { Red, Blue, Text };
 
 // The text colours the windows are drawn in, against the palette's button
 // face: red and blue pure on a light face, lighter (or darker) only as far as
-// it takes to keep a contrast of at least 3:1.
-QColor Shade(Hue hue, const QPalette& palette);
+// it takes to keep a contrast of at least 3:1 (the windows' large text), or of `minimumContrast`.
+inline constexpr double BodyTextContrast = 4.5; // for text at the size of a text box's
+QColor Shade(Hue hue, const QPalette& palette, double minimumContrast = 3.0);
 // The contrast ratio of WCAG 2 between two colours, 1 to 21.
 double Contrast(const QColor& a, const QColor& b);
 void SetTextColor(QWidget* widget, Hue hue);

@@ -45,7 +45,7 @@ void Pull(ChordPlayer& player, double seconds) {
     QTest::qWait(50);
 }
 
-QString Marked(QTextEdit& result) {
+QString Marked(QPlainTextEdit& result) {
     const auto selections = result.extraSelections();
     return selections.isEmpty() ? QString() : selections.first().cursor.selectedText();
 }
@@ -126,7 +126,7 @@ private slots:
 
     void aSongIsPlayedWithTheChordSoundingMarked() {
         ChordPlayer player(Pulled());
-        QTextEdit result;
+        QPlainTextEdit result;
         result.setReadOnly(true);
         const auto sheet = ladovik::music::TransposeSheet("Am      Dm\r\nТихо падает снег\r\nE\r\n", {});
         result.setPlainText(QString::fromStdString(sheet.text).remove(QLatin1Char('\r')));
@@ -153,7 +153,7 @@ private slots:
     void spacePausesAndEscStopsBeforeTheWindowsOwnEsc() {
         ChordPlayer player(Pulled());
         QWidget window;
-        auto* result = new QTextEdit(&window);
+        auto* result = new QPlainTextEdit(&window);
         result->setReadOnly(true);
         auto* typing = new QTextEdit(&window);
         auto* layout = new QVBoxLayout(&window);
@@ -196,7 +196,7 @@ private slots:
 
     void changingTheResultStopsThePlay() {
         ChordPlayer player(Pulled());
-        QTextEdit result;
+        QPlainTextEdit result;
         const auto sheet = ladovik::music::TransposeSheet("Am Dm E\n", {});
         result.setPlainText(QString::fromStdString(sheet.text));
         SongPlayback playback(&result, &player);

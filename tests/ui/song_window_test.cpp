@@ -11,12 +11,14 @@
 #include "menu_keys.h"
 #include "song_file.h"
 #include "song_window.h"
+#include "window_style.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -32,6 +34,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -58,12 +61,14 @@ QString SheetText(const QString& name) {
 // Answers the next file dialog as a user does, once it is up. Qt's dialog reads
 // its folder in the background, and an answer given before that is done may not
 // take, so it is given again until the dialog has gone.
-void AnswerFileDialog(const char* name, const QString& path, const QString& filter = {}) {
+// `meanwhile` is called once the dialog is up, before the answer.
+void AnswerFileDialog(const char* name, const QString& path, const QString& filter = {},
+                      std::function<void(QFileDialog*)> meanwhile = {}) {
     auto* poll = new QTimer;
     poll->setInterval(20);
     QObject::connect(
         poll, &QTimer::timeout, poll,
-        [poll, name, path, filter, answered = QPointer<QFileDialog>(), started = false]() mutable {
+        [poll, name, path, filter, meanwhile, answered = QPointer<QFileDialog>(), started = false]() mutable {
             // Done once the dialog answered has gone: the next one is another call's.
             if (started && (!answered || !answered->isVisible())) {
                 poll->stop();
@@ -74,13 +79,18 @@ void AnswerFileDialog(const char* name, const QString& path, const QString& filt
             if (!dialog) {
                 return;
             }
-            answered = dialog;
-            started = true;
             if (dialog->objectName() != QString::fromUtf8(name)) {
                 qWarning() << "unexpected file dialog" << dialog->objectName();
                 static_cast<QDialog*>(dialog)->reject();
                 return;
             }
+            if (!std::exchange(started, true) && meanwhile) {
+                meanwhile(dialog);
+                if (!dialog->isVisible()) {
+                    return;
+                }
+            }
+            answered = dialog;
             if (!filter.isEmpty()) {
                 dialog->selectNameFilter(filter);
             }
@@ -120,6 +130,36 @@ private:
     rlimit before_{};
 };
 
+// The colour of the first chord the result box shows, however it keeps it.
+QColor FirstChordColour(QWidget* result) {
+    if (auto* box = qobject_cast<QPlainTextEdit*>(result)) {
+        box->viewport()->repaint();
+        const QList<QTextLayout::FormatRange> formats = box->document()->firstBlock().layout()->formats();
+        return formats.isEmpty() ? QColor() : formats.constFirst().format.foreground().color();
+    }
+    auto* box = qobject_cast<QTextEdit*>(result);
+    return box->document()->firstBlock().begin().fragment().charFormat().foreground().color();
+}
+
+QTextDocument* DocumentOf(QWidget* box) {
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        return plain->document();
+    }
+    return qobject_cast<QTextEdit*>(box)->document();
+}
+
+QByteArray Utf8(const QString& text) {
+    return text.toUtf8();
+}
+
+// A sheet of about 1 MiB: one line of chords, or many lines of chords and lyrics.
+QString HugeSheet(bool oneLine) {
+    const QString piece =
+        oneLine ? QStringLiteral("Am Dm E7 ") : QStringLiteral("Am    Dm   E7\nЛа-ла-ла ла\n");
+    const qsizetype pieceBytes = Utf8(piece).size();
+    return piece.repeated(ladovik::song_file::MaxBytes / pieceBytes - 1);
+}
+
 } // namespace
 
 class SongWindowTest : public QObject {
@@ -136,6 +176,21 @@ private:
     void Click(const QString& button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
     QString Result() const { return window_->ResultText(); }
     QString Path(const QString& name) const { return folder_.filePath(name); }
+    QByteArray Saved(const QString& name) {
+        QFile::remove(Path(name)); // else the dialog asks whether to replace it
+        AnswerFileDialog("SaveDialog", Path(name));
+        Click("SaveButton");
+        QFile saved(Path(name));
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray("(not saved)");
+    }
+    void Open(const QString& name, const QByteArray& bytes) {
+        QFile file(Path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        AnswerFileDialog("OpenDialog", Path(name));
+        Click("OpenButton");
+    }
     void Paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         Click("PasteButton");
@@ -204,28 +259,43 @@ private slots:
 
     void chordsInColourThatFollowsThePalette() {
         Paste(QStringLiteral("Am\nЛа\n"));
-        const QTextBlock chordLine = Find<QTextEdit>("Result")->document()->firstBlock();
-        const QColor onLight = chordLine.begin().fragment().charFormat().foreground().color();
-        QCOMPARE(chordLine.next().begin().fragment().charFormat().foreground().style(), Qt::NoBrush);
-
+        auto* result = Find<QWidget>("Result");
+        const QColor onLight = FirstChordColour(result);
+        QVERIFY(onLight.isValid());
         const QPalette light = QApplication::palette();
-        QPalette dark = light;
-        dark.setColor(QPalette::Base, Qt::black);
-        dark.setColor(QPalette::Text, Qt::white);
-        QApplication::setPalette(dark);
-        QCoreApplication::sendPostedEvents(); // the window hears of it through the event loop
-        const QColor onDark = Find<QTextEdit>("Result")
-                                  ->document()
-                                  ->firstBlock()
-                                  .begin()
-                                  .fragment()
-                                  .charFormat()
-                                  .foreground()
-                                  .color();
+        QCOMPARE(onLight, QColor(Qt::blue));
+        // Dark themes' text boxes: black, Breeze's, Adwaita's and qt6ct's darker.
+        for (const QColor base : {QColor(Qt::black), QColor(0x23, 0x26, 0x29), QColor(0x35, 0x35, 0x35),
+                                  QColor(0x2d, 0x2d, 0x2d)}) {
+            QPalette dark = light;
+            dark.setColor(QPalette::Base, base);
+            dark.setColor(QPalette::Text, Qt::white);
+            QApplication::setPalette(dark);
+            QCoreApplication::sendPostedEvents(); // the window hears of it through the event loop
+            const QColor onDark = FirstChordColour(result);
+            QVERIFY(onDark.lightness() > onLight.lightness());
+            QVERIFY2(ladovik::window_style::Contrast(onDark, base) >= 4.5, qPrintable(base.name()));
+        }
         QApplication::setPalette(light);
         QCoreApplication::sendPostedEvents();
-        QVERIFY(onDark != onLight);
-        QVERIFY(onDark.lightness() > onLight.lightness());
+        QCOMPARE(FirstChordColour(result), onLight);
+    }
+
+    void bothPanesInOneFontSize() {
+        Paste(QStringLiteral("Am\nЛа\n"));
+        auto* source = Find<QPlainTextEdit>("Source");
+        QWidget* result = Find<QWidget>("Result");
+        const QFont shown = result->property("font").value<QFont>();
+        QCOMPARE(QFontInfo(shown).pixelSize(), QFontInfo(source->font()).pixelSize());
+        QCOMPARE(QFontInfo(shown).family(), QFontInfo(source->font()).family());
+        // As laid out: the first line of each as high.
+        const auto lineHeight = [](QTextDocument* document) {
+            QTextLayout* layout = document->firstBlock().layout();
+            return layout->lineCount() > 0 ? layout->lineAt(0).height() : -1.0;
+        };
+        QTextDocument* resultText = DocumentOf(result);
+        QTRY_VERIFY(lineHeight(resultText) > 0);
+        QCOMPARE(lineHeight(resultText), lineHeight(source->document()));
     }
 
     void toAKeyAndUnderACapo() {
@@ -238,12 +308,35 @@ private slots:
         QVERIFY(Find<QRadioButton>("KeyMode")->isChecked());
         QVERIFY(Result().contains(QStringLiteral("{key: Hm}\n{capo: 2}\n")));
         QVERIFY(Result().contains(QStringLiteral("[Hm]Утро [Em]встретит")));
+        // The shift box tells the shift the key took.
+        QCOMPARE(Find<QSpinBox>("Shift")->text(), QStringLiteral("+2"));
 
-        // Shapes for a capo on the fourth fret instead of the second: two semitones lower.
+        // Shapes for a capo on the fourth fret instead of the second: two semitones lower. Am played
+        // with a capo on the second fret sounds in Hm, and so does Gm on the fourth.
         Find<QSpinBox>("Capo")->setValue(4);
         QVERIFY(Find<QRadioButton>("CapoMode")->isChecked());
         QVERIFY(Result().contains(QStringLiteral("{key: Gm}\n{capo: 4}\n")));
-        QVERIFY(Find<QLabel>("Info")->text().endsWith(QStringLiteral("сдвиг -2. Каподастр на 4 ладу.")));
+        QCOMPARE(
+            Find<QLabel>("Info")->text(),
+            QStringLiteral("«Ночная дорога». Звучит в Hm; аккорды из Gm с каподастром на 4 ладу, сдвиг -2."));
+        QCOMPARE(Find<QSpinBox>("Shift")->text(), QStringLiteral("-2"));
+        Find<QSpinBox>("Capo")->setValue(0);
+        QCOMPARE(Find<QLabel>("Info")->text(),
+                 QStringLiteral("«Ночная дорога». Звучит в Hm; аккорды из Hm без каподастра, сдвиг +2."));
+    }
+
+    void escapeClosingAListLeavesTheWindow() {
+        auto* notation = Find<QComboBox>("Notation");
+        notation->setFocus();
+        notation->showPopup();
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        // Through the window system, as a key pressed comes, so that shortcuts hear of it too.
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(window_->isVisible());
+        // With the list closed, Esc closes the window.
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!window_->isVisible());
     }
 
     void notationAndKeyFoundOrChosen() {
@@ -375,6 +468,47 @@ private slots:
         QCOMPARE(Find<QPlainTextEdit>("Source")->toPlainText(), SheetText("chordpro.cho"));
     }
 
+    // Through an open or a paste, a save, and a key typed: every character and every line ending as
+    // it was, and a line spaced with no-break spaces is lyrics, never chords.
+    void textKeptExactly_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("saved"); // moved up two semitones
+        QTest::newRow("NoBreakSpaces") << QStringLiteral("Am\nE\u00a0C\u00a0A,\u00a0ла\u00a0ла\n")
+                                       << QStringLiteral("Hm\nE\u00a0C\u00a0A,\u00a0ла\u00a0ла\n");
+        QTest::newRow("Separators") << QStringLiteral("Am\nЛа\u2028ла\u2029ла\nDm")
+                                    << QStringLiteral("Hm\nЛа\u2028ла\u2029ла\nEm");
+        QTest::newRow("MixedEndings") << QStringLiteral("Am\r\nЛа\nDm\rла\r\n\r\nE\n")
+                                      << QStringLiteral("Hm\r\nЛа\nEm\rла\r\n\r\nF#\n");
+        QTest::newRow("CrLf") << QStringLiteral("Am\r\nЛа-ла\r\n") << QStringLiteral("Hm\r\nЛа-ла\r\n");
+    }
+    void textKeptExactly() {
+        QFETCH(QString, given);
+        QFETCH(QString, saved);
+        Open(QStringLiteral("given.txt"), Utf8(given));
+        Find<QSpinBox>("Shift")->setValue(2);
+        QCOMPARE(Saved(QStringLiteral("opened.txt")), Utf8(saved));
+
+        Paste(given);
+        QCOMPARE(Saved(QStringLiteral("pasted.txt")), Utf8(saved));
+
+        // A word typed on the second line, and taken away again: the rest stays as it was.
+        auto* source = Find<QPlainTextEdit>("Source");
+        source->setFocus();
+        source->moveCursor(QTextCursor::Start);
+        QTest::keyClick(source, Qt::Key_Down);
+        QTest::keyClicks(source, QStringLiteral("oi "));
+        QVERIFY(Result().contains(QStringLiteral("oi ")));
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(source, Qt::Key_Backspace);
+        }
+        QCOMPARE(Saved(QStringLiteral("typed.txt")), Utf8(saved));
+        // The line parted and joined again: its ending goes with its end, and comes back.
+        QTest::keyClick(source, Qt::Key_Right);
+        QTest::keyClick(source, Qt::Key_Return);
+        QTest::keyClick(source, Qt::Key_Backspace);
+        QCOMPARE(Saved(QStringLiteral("parted.txt")), Utf8(saved));
+    }
+
     void refusesWhatIsNoSong_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
@@ -382,6 +516,17 @@ private slots:
                                 << "Файл «song.bin» больше 1 МиБ: это не текст песни. Он не открыт.";
         QTest::newRow("NotText") << QByteArray("Am\0\1\2", 5)
                                  << "Файл «song.bin» не текстовый. Он не открыт.";
+        // Without a NUL, yet no text: every byte from 1 to 255.
+        QByteArray binary;
+        for (int i = 0; i < 20; ++i) {
+            for (int byte = 1; byte < 256; ++byte) {
+                binary += static_cast<char>(byte);
+            }
+        }
+        const QString noText = QStringLiteral(
+            "Файл «song.bin» не похож на текст: в нём много служебных или нечитаемых знаков. Он не открыт.");
+        QTest::newRow("Binary") << binary << noText;
+        QTest::newRow("BinaryInUtf8") << QString(400, QChar(0x85)).toUtf8() + "Am Dm\n" << noText;
     }
     void refusesWhatIsNoSong() {
         QFETCH(QByteArray, bytes);
@@ -429,6 +574,144 @@ private slots:
             QCOMPARE(box.text, QStringLiteral("Текст больше 1 МиБ: это не текст песни. Он не вставлен."));
         }
         QCOMPARE(source->toPlainText(), QStringLiteral("Am\n"));
+    }
+
+    void acceptsTextWithAFewStrayControls() {
+        const QByteArray text = "Am\x07\n\x1b\x0cЛа-ла, ла-ла-ла, ла-ла-ла, ла-ла, ла-ла-ла\n";
+        ModalCatcher catcher;
+        Open(QStringLiteral("stray.txt"), text);
+        QVERIFY2(catcher.Boxes().empty(), catcher.Boxes().empty() ? "" : qPrintable(catcher.Boxes()[0].text));
+        QCOMPARE(Result(), QString::fromUtf8(text));
+    }
+
+    void pasteBoundedByTheSheet() {
+        Paste(QStringLiteral("Am\n"));
+        const QString half(ladovik::song_file::MaxBytes / 2 + 10, u'a');
+        Paste(half);
+        QTRY_COMPARE(Result(), half);
+        ModalCatcher catcher;
+        auto* source = Find<QPlainTextEdit>("Source");
+        source->setFocus();
+        source->moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(half);
+        QTest::keySequence(source, QKeySequence::Paste);
+        QCOMPARE(catcher.Boxes().size(), std::size_t{1});
+        QCOMPARE(catcher.Boxes()[0].text,
+                 QStringLiteral("Текст больше 1 МиБ: это не текст песни. Он не вставлен."));
+        QTest::qWait(500);
+        QTRY_COMPARE(Result(), half);
+        // In place of the whole sheet it fits.
+        source->selectAll();
+        const QString other(half.size(), u'b');
+        QGuiApplication::clipboard()->setText(other);
+        QTest::keySequence(source, QKeySequence::Paste);
+        QCOMPARE(catcher.Boxes().size(), std::size_t{1});
+        QTRY_COMPARE(Result(), other);
+    }
+
+    // With a sheet of a megabyte, what the user does is answered at once, the event loop never held
+    // for more than 100 ms: a key typed in the sheet, the shift turned, while the result follows.
+    void answersInputWithAHugeSheet_data() {
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("OneLine") << true;
+        QTest::newRow("ManyLines") << false;
+    }
+    void answersInputWithAHugeSheet() {
+        QFETCH(bool, oneLine);
+        // The sanitizers slow Qt's own code several times over.
+        const qint64 bound = qEnvironmentVariableIsSet("LADOVIK_SANITIZED") ? 1000 : 100;
+        const QString sheet = HugeSheet(oneLine);
+        Paste(sheet);
+        QTRY_VERIFY_WITH_TIMEOUT(Result().size() == sheet.size(), 60'000);
+        QTest::qWait(200); // what opening left to do
+
+        qint64 longest = 0;
+        QElapsedTimer sinceTick;
+        QTimer tick;
+        tick.setInterval(5);
+        QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
+        auto* source = Find<QPlainTextEdit>("Source");
+        source->setFocus();
+        source->moveCursor(QTextCursor::Start);
+        auto* shift = Find<QSpinBox>("Shift");
+        const std::function<void()> actions[] = {
+            [&] { QTest::keyClick(source, Qt::Key_Space); },
+            [&] { shift->setValue(3); },
+        };
+        for (const auto& act : actions) {
+            const QString before = Result();
+            sinceTick.start();
+            tick.start();
+            act();
+            longest = std::max(longest, sinceTick.restart());
+            QTRY_VERIFY_WITH_TIMEOUT(Result() != before, 60'000);
+            QTest::qWait(200); // the result shown
+            tick.stop();
+            QVERIFY2(longest < bound, qPrintable(QStringLiteral("%1 ms").arg(longest)));
+        }
+        QVERIFY(Result().startsWith(QStringLiteral(" Cm")));
+    }
+
+    // What is copied or saved is the sheet as it is then, though its result is still on its way.
+    void copyAndSaveWhileALongSheetIsTransposed() {
+        const QString sheet = HugeSheet(false);
+        Paste(sheet);
+        QTRY_VERIFY(Find<QPushButton>("CopyButton")->isEnabled());
+        Find<QSpinBox>("Shift")->setValue(2);
+        Click("CopyButton");
+        QCOMPARE(QGuiApplication::clipboard()->text().left(15), QStringLiteral("Hm    Em   F#7\n"));
+        auto* source = Find<QPlainTextEdit>("Source");
+        source->setFocus();
+        source->moveCursor(QTextCursor::Start);
+        QTest::keyClick(source, Qt::Key_Space);
+        QVERIFY(Saved(QStringLiteral("long.txt")).startsWith(" Hm    Em   F#7\n"));
+        QTest::qWait(500); // no older result comes after
+        QVERIFY(Result().startsWith(QStringLiteral(" Hm    Em   F#7\n")));
+    }
+
+    void closeDuringASaveTakesEffectAfterIt() {
+        Paste(QStringLiteral("Am\n"));
+        bool stayedDuringTheSave = false;
+        AnswerFileDialog("SaveDialog", Path("closed.txt"), {}, [&](QFileDialog*) {
+            window_->close();
+            stayedDuringTheSave = window_->isVisible();
+        });
+        Click("SaveButton");
+        QVERIFY(stayedDuringTheSave);
+        QFile saved(Path("closed.txt"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("Am\n"));
+        QVERIFY(!window_->isVisible());
+    }
+
+    // The save offers the song's own name, in its own folder, as its own kind, ".cho" for ChordPro.
+    void saveOffersTheSongsNameAndFolder() {
+        QDir(folder_.path()).mkdir(QStringLiteral("songs"));
+        Open(QStringLiteral("songs/ballad.cho"), Sheet(QStringLiteral("chordpro.cho")));
+        QString offered;
+        QString folder;
+        QString offeredAsText;
+        AnswerFileDialog("SaveDialog", Path("unused.txt"), {}, [&](QFileDialog* dialog) {
+            offered = ladovik::ui_test::Find<QLineEdit>(dialog, "fileNameEdit")->text();
+            folder = dialog->directory().absolutePath();
+            dialog->selectNameFilter(QStringLiteral("Текст (*.txt)"));
+            emit dialog->filterSelected(dialog->selectedNameFilter());
+            offeredAsText = ladovik::ui_test::Find<QLineEdit>(dialog, "fileNameEdit")->text();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        Click("SaveButton");
+        QCOMPARE(offered, QStringLiteral("ballad.cho"));
+        QCOMPARE(folder, QDir(Path("songs")).absolutePath());
+        QCOMPARE(offeredAsText, QStringLiteral("ballad.txt"));
+
+        // A pasted song by its title.
+        Paste(SheetText("chordpro.cho"));
+        AnswerFileDialog("SaveDialog", Path("unused.txt"), {}, [&](QFileDialog* dialog) {
+            offered = ladovik::ui_test::Find<QLineEdit>(dialog, "fileNameEdit")->text();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        Click("SaveButton");
+        QCOMPARE(offered, QStringLiteral("Ночная дорога.txt"));
     }
 
     void savesAPdf() {
