@@ -3,7 +3,7 @@
 
 #include "sheet.h"
 
-#include "capo.h"
+#include "capo_advice.h"
 #include "sheet_lines.h"
 #include "sheet_words.h"
 
@@ -204,7 +204,7 @@ std::optional<SheetLine> SheetTransposer::Directive(std::string_view line) {
         int fret = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), fret);
         // Only a fret a capo can sit on: any other number is ignored, as a word would be.
-        if (error == std::errc() && end == value.data() + value.size() && fret >= 0 && fret < CapoPositions &&
+        if (error == std::errc() && end == value.data() + value.size() && fret >= 0 && fret < CapoFrets &&
             !capo_) {
             capo_ = fret;
         }

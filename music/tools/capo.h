@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "capo_advice.h"
 #include "chord_state.h"
 #include "pitch.h"
 
@@ -17,8 +18,8 @@ namespace ladovik::music {
 
 using Progression = std::vector<ChordMatch>;
 
-// Frets 0 (no capo) to 11; fret 12 would give the shapes of fret 0 again.
-inline constexpr int CapoPositions = 12;
+// Frets 0 (no capo) to 11, as for any chords.
+inline constexpr int CapoPositions = CapoFrets;
 
 // "Am/Dm/E".
 std::string ProgressionText(const Progression& progression);
