@@ -490,9 +490,13 @@ private slots:
         for (const auto* diagram : chart->Diagrams()) {
             QCOMPARE(diagram->focusPolicy(), Qt::NoFocus);
         }
+        // Without a device the player says so once it has tried: waited for here, so that
+        // its answer to the first strum never reaches the next test's window.
+        QTRY_VERIFY(ladovik::ui_test::Find<QLabel>(window, "CapoSoundHint")->isVisible());
     }
 
-    // No device here (the test's driver does not exist): the player's hint on a line of its own.
+    // No device here (the test's driver does not exist): the player's hint on a line of its own,
+    // and none before sound is asked for.
     void withoutSoundTheWindowShowsTheHint() {
         Run("Am/Dm/E");
         CapoWindow* window = OpenCapo();
