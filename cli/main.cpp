@@ -16,9 +16,11 @@
 #include "usage.h"
 
 #include "capo.h"
+#include "capo_advice.h"
 #include "capo_messages.h"
 #include "chord_list.h"
 #include "chord_state.h"
+#include "instrument.h"
 #include "messages.h"
 #include "result_file.h"
 #include "transpose.h"
@@ -100,18 +102,31 @@ void AppendRows(std::string& rows, const ChordState& state, std::optional<int> k
     }
 }
 
-// "лад 5: Em/Am/H (баррэ: 1)" for every fret, the easiest marked; or the shapes of one fret alone.
-std::u32string CapoLines(const ChordState& state, const Options::Capo& capo) {
-    const auto table = music::CapoTable(state.Chords);
-    if (capo.fret) {
-        return FromAscii(music::ProgressionText(table[static_cast<std::size_t>(*capo.fret)].shapes)) + U"\n";
+// The mark the capo window gives the fret: the easiest of frets 0 to 7, or fewer hard shapes above them.
+std::u32string CapoMark(const music::CapoChoice& choice) {
+    if (choice.easiest) {
+        return U" ← " + FromUtf8(music::messages::Easiest);
     }
+    return choice.fewerHigher ? U" ← " + FromUtf8(music::messages::FewerHigher) : U"";
+}
+
+// "лад 5: Em/Am/H (баррэ: 1)" for every fret, marked as the capo window marks it (the
+// guitar's best shapes, a stretch counted as a barre); or the shapes of one fret alone.
+std::u32string CapoLines(const ChordState& state, const Options::Capo& capo) {
+    if (capo.fret) {
+        return FromAscii(music::ProgressionText(music::Moved(state.Chords, -*capo.fret))) + U"\n";
+    }
+    const music::Instrument& guitar = music::InstrumentOf(music::InstrumentKind::Guitar);
+    const music::CapoAdvice advice =
+        music::AdviseCapo(music::TriadSymbols(state.Chords), [&guitar](const music::ChordSymbol& chord) {
+            return music::EffortOn(chord, guitar);
+        });
     std::u32string lines;
-    for (const music::CapoPosition& position : table) {
-        lines += FromUtf8(music::messages::Fret) + U" " + FromAscii(std::to_string(position.fret)) + U": " +
-                 FromAscii(music::ProgressionText(position.shapes)) + U" (" +
-                 FromUtf8(music::messages::Barre) + U": " + FromAscii(std::to_string(position.barres)) +
-                 U")" + (position.easiest ? U" ← " + FromUtf8(music::messages::Easiest) : U"") + U"\n";
+    for (const music::CapoChoice& choice : advice.frets) {
+        lines += FromUtf8(music::messages::Fret) + U" " + FromAscii(std::to_string(choice.fret)) + U": " +
+                 FromAscii(music::TriadsText(choice.shapes)) + U" (" + FromUtf8(music::messages::Barre) +
+                 U": " + FromAscii(std::to_string(choice.barres + choice.stretches)) + U")" +
+                 CapoMark(choice) + U"\n";
     }
     return lines;
 }

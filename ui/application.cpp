@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include "accessible_combo.h"
 #include "window_style.h"
 
 #include <ladovik/version.h>
@@ -53,6 +54,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     ladovik::window_style::RegisterFaceSubstitutes();
+    // Before any window: every drop-down list is named by its label from the first.
+    ladovik::accessible_combo::Install();
     // The program speaks Russian in every locale, and so do the menus and
     // boxes Qt supplies. Without the file they stay English; nothing else changes.
     if (qtTexts_.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -21,6 +21,30 @@ std::string ProgressionText(const Progression& progression) {
     return text;
 }
 
+std::vector<ChordSymbol> TriadSymbols(const Progression& progression) {
+    std::vector<ChordSymbol> chords;
+    chords.reserve(progression.size());
+    for (const ChordMatch& chord : progression) {
+        ChordSymbol symbol;
+        symbol.root = PitchOfNote(chord.noteIndex);
+        symbol.suffix = chord.minor ? "m" : "";
+        symbol.quality = chord.minor ? Quality::Minor : Quality::Major;
+        chords.push_back(symbol);
+    }
+    return chords;
+}
+
+std::string TriadsText(const std::vector<ChordSymbol>& triads) {
+    std::string text;
+    for (const ChordSymbol& chord : triads) {
+        if (!text.empty()) {
+            text += '/';
+        }
+        text += ProgramTriadName(chord.root, chord.quality == Quality::Minor);
+    }
+    return text;
+}
+
 Progression Moved(const Progression& progression, int semitones) {
     Progression moved;
     moved.reserve(progression.size());

@@ -5,6 +5,7 @@
 
 #include "capo_advice.h"
 #include "chord_state.h"
+#include "chord_symbol.h"
 #include "pitch.h"
 
 #include <array>
@@ -23,6 +24,12 @@ inline constexpr int CapoPositions = CapoFrets;
 
 // "Am/Dm/E".
 std::string ProgressionText(const Progression& progression);
+
+// The progression's triads as chord symbols, for the advice on any chords (capo_advice.h).
+std::vector<ChordSymbol> TriadSymbols(const Progression& progression);
+
+// "Am/Dm/E": triads written with the program's 24 names.
+std::string TriadsText(const std::vector<ChordSymbol>& triads);
 
 // Every chord moved by `semitones` (negative: down), its quality kept.
 Progression Moved(const Progression& progression, int semitones);

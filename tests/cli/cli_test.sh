@@ -416,7 +416,8 @@ capo() {
 лад 11: Bm/Dm#/F (баррэ: 3)'
   expect capo-table 0 "$capo_amdme" '' -- "$cli" --capo Am/Dm/E.Cm7
   expect capo-stdin 0 "$capo_amdme" '' -- bash -c "printf 'Am/Dm/E\r\n' | '$cli' --capo"
-  # Every fret as easy as the easiest is marked; a barre counts each time its chord comes.
+  # Every fret from 0 to 7 as easy as the easiest is marked, a higher one as easy is not;
+  # a barre counts each time its chord comes.
   expect capo-ties 0 'лад 0: F/F/C (баррэ: 2)
 лад 1: E/E/H (баррэ: 1)
 лад 2: D#/D#/B (баррэ: 3)
@@ -425,10 +426,23 @@ capo() {
 лад 5: C/C/G (баррэ: 0) ← проще всего
 лад 6: H/H/F# (баррэ: 3)
 лад 7: B/B/F (баррэ: 3)
-лад 8: A/A/E (баррэ: 0) ← проще всего
+лад 8: A/A/E (баррэ: 0)
 лад 9: G#/G#/D# (баррэ: 3)
-лад 10: G/G/D (баррэ: 0) ← проще всего
+лад 10: G/G/D (баррэ: 0)
 лад 11: F#/F#/C# (баррэ: 3)' '' -- "$cli" --capo F/F/C
+  # A fret above 7 with fewer barres still is named apart, as the capo window names it.
+  expect capo-higher 0 'лад 0: F#/H/Dm#/C# (баррэ: 4)
+лад 1: F/B/Dm/C (баррэ: 2)
+лад 2: E/A/Cm#/H (баррэ: 2)
+лад 3: D#/G#/Cm/B (баррэ: 4)
+лад 4: D/G/Hm/A (баррэ: 1) ← проще всего
+лад 5: C#/F#/Bm/G# (баррэ: 4)
+лад 6: C/F/Am/G (баррэ: 1) ← проще всего
+лад 7: H/E/Gm#/F# (баррэ: 3)
+лад 8: B/D#/Gm/F (баррэ: 4)
+лад 9: A/D/Fm#/E (баррэ: 1)
+лад 10: G#/C#/Fm/D# (баррэ: 4)
+лад 11: G/C/Em/D (баррэ: 0) ← меньше баррэ, но высоко' '' -- "$cli" --capo F#/H/Dm#/C#
   expect capo-fret 0 'Em/Am/H' '' -- "$cli" --capo=5 Am/Dm/E
   expect capo-fret-0 0 'H/B/Hm' '' -- "$cli" --capo=0 H/B/Hm
   expect capo-fret-11 0 'D/Dm' '' -- "$cli" --capo=11 C#/Cm#

@@ -11,7 +11,9 @@
 #include "capo_window.h"
 #include "chord_chart.h"
 #include "chord_diagram.h"
+#include "chord_player.h"
 #include "form1.h"
+#include "sound_messages.h"
 #include "window_style.h"
 
 #include <QAccessible>
@@ -227,7 +229,7 @@ private slots:
         QCOMPARE(window->ChosenFret(), 5);
         QCOMPARE(DiagramChords(window), (QStringList{"Em", "Am", "H"}));
         QVERIFY(ladovik::ui_test::Find<QLabel>(window, "DiagramsLabel")->text().endsWith("Лад 5: Em/Am/H"));
-        // Tab goes from the table to the diagrams and the three buttons, in that order.
+        // Tab goes from the table to the diagrams, «Сыграть» and the three buttons, in that order.
         const int width = window->width();
         QTest::keyClick(table, Qt::Key_End);
         QCOMPARE(window->ChosenFret(), 11);
@@ -236,8 +238,8 @@ private slots:
         QTest::keyClick(table, Qt::Key_Home);
         QCOMPARE(window->ChosenFret(), 0);
         table->setCurrentCell(5, 0);
-        const QStringList chain{"DiagramsArea", "CapoPrint",  "CapoPdf",  "CapoClose",
-                                "Instrument",   "LeftHanded", "CapoTable"};
+        const QStringList chain{"DiagramsArea", "CapoPlay",   "CapoPrint",  "CapoPdf",
+                                "CapoClose",    "Instrument", "LeftHanded", "CapoTable"};
         for (const QString& next : chain) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), next);
@@ -284,8 +286,8 @@ private slots:
         QCOMPARE(ladovik::ui_test::Find<QLabel>(window, "DiagramsLabel")->buddy()->objectName(),
                  "DiagramsArea");
         for (const auto& [name, text] :
-             {std::pair{"CapoPrint", "Печать"}, std::pair{"CapoPdf", "Сохранить PDF"},
-              std::pair{"CapoClose", "Закрыть"}}) {
+             {std::pair{"CapoPlay", "Сыграть"}, std::pair{"CapoPrint", "Печать"},
+              std::pair{"CapoPdf", "Сохранить PDF"}, std::pair{"CapoClose", "Закрыть"}}) {
             auto* button = ladovik::ui_test::Find<QPushButton>(window, name);
             QCOMPARE(button->accessibleName(), text);
             QVERIFY2(button->text().contains('&'), name);
@@ -442,6 +444,75 @@ private slots:
         QVERIFY(chart->Diagrams().at(2)->Marked());
         QTest::keyClick(chart, Qt::Key_Home);
         QCOMPARE(chart->Marked(), 0);
+    }
+
+    // What the diagrams ask the player to strum: the shape as drawn, sounding with the capo
+    // on the chosen fret, so that Em/Am/H on fret 5 sounds the Am/Dm/E that was asked for.
+    void diagramsStrumTheirShapesWithTheCapo() {
+        Run("Am/Dm/E");
+        CapoWindow* window = OpenCapo();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QList<ladovik::sound::Shape> strums;
+        const auto watch = connect(ChordPlayer::Shared(), &ChordPlayer::StrumAsked, this,
+                                   [&strums](const ladovik::sound::Shape& shape) { strums << shape; });
+        const auto unwatch = qScopeGuard([watch] { disconnect(watch); });
+        auto* chart = ladovik::ui_test::Find<ChordChart>(window, "DiagramsArea");
+        auto* play = ladovik::ui_test::Find<QPushButton>(window, "CapoPlay");
+        const ladovik::sound::Shape am{45, 52, 57, 60, 64};        // x02210
+        const ladovik::sound::Shape amUp5{50, 57, 62, 65, 69};     // the same held on fret 5: Dm
+        const ladovik::sound::Shape emUp5{45, 52, 57, 60, 64, 69}; // 022000 on fret 5: Am
+        const ladovik::sound::Shape hUp5{52, 59, 64, 68, 71};      // x24442 on fret 5: E
+
+        // Fret 0: a click strums Am as it is, and marks it.
+        QTest::mouseClick(chart->Diagrams().at(0), Qt::LeftButton);
+        QCOMPARE(strums, (QList<ladovik::sound::Shape>{am}));
+        QCOMPARE(chart->Marked(), 0);
+        QCOMPARE(QApplication::focusWidget(), chart);
+
+        // Fret 5: each way of asking.
+        strums.clear();
+        ladovik::ui_test::Find<QTableWidget>(window, "CapoTable")->setCurrentCell(5, 0);
+        QCOMPARE(chart->Capo(), 5);
+        QCOMPARE(DiagramChords(window), (QStringList{"Em", "Am", "H"}));
+        QTest::mouseClick(chart->Diagrams().at(1), Qt::LeftButton);
+        QTest::keyClick(chart, Qt::Key_Return);
+        QTest::keyClick(chart, Qt::Key_Right);
+        QTest::keyClick(chart, Qt::Key_Space);
+        QTest::keyClick(chart, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(strums, (QList<ladovik::sound::Shape>{amUp5, amUp5, hUp5, hUp5}));
+        // «Сыграть» plays the marked diagram, the first when none is; Alt+Г in a Latin layout too (U).
+        strums.clear();
+        QTest::mouseClick(play, Qt::LeftButton);
+        chart->Mark(-1);
+        QTest::keyClick(window, Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE(strums, (QList<ladovik::sound::Shape>{hUp5, emUp5}));
+        // The diagrams stay out of the tab order: the chart has the keys.
+        for (const auto* diagram : chart->Diagrams()) {
+            QCOMPARE(diagram->focusPolicy(), Qt::NoFocus);
+        }
+        // Without a device the player says so once it has tried: waited for here, so that
+        // its answer to the first strum never reaches the next test's window.
+        QTRY_VERIFY(ladovik::ui_test::Find<QLabel>(window, "CapoSoundHint")->isVisible());
+    }
+
+    // No device here (the test's driver does not exist): the player's hint on a line of its own,
+    // and none before sound is asked for.
+    void withoutSoundTheWindowShowsTheHint() {
+        Run("Am/Dm/E");
+        CapoWindow* window = OpenCapo();
+        auto* hint = ladovik::ui_test::Find<QLabel>(window, "CapoSoundHint");
+        auto* play = ladovik::ui_test::Find<QPushButton>(window, "CapoPlay");
+        QVERIFY(!hint->isVisible());
+        QTest::mouseClick(play, Qt::LeftButton);
+        QTRY_VERIFY(hint->isVisible());
+        QVERIFY2(hint->text() == ladovik::sound::messages::NoDeviceHint ||
+                     hint->text() == ladovik::sound::messages::NoSoundFontHint,
+                 qPrintable(hint->text()));
+        QVERIFY(hint->mapTo(window, QPoint()).y() >= play->mapTo(window, QPoint(0, play->height())).y());
+        // Everything still in view, or the window scrolls to it.
+        auto* scroll = ladovik::ui_test::Find<QScrollArea>(window, "CapoScroll");
+        QVERIFY(window->height() >= window->WholeSize().height() ||
+                scroll->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
     }
 
     void instrumentAndLeftHandChangeTheDiagrams() {

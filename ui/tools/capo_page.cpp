@@ -23,9 +23,6 @@ namespace messages = ladovik::music::messages;
 using ladovik::music::CapoChoice;
 using ladovik::music::ChordSymbol;
 
-// The pitch class of the core's note index 1, A.
-constexpr int PitchOfA = 9;
-
 // "A, D и G".
 QString Keys(const Content& content, const std::vector<int>& roots) {
     QString text;
@@ -56,18 +53,7 @@ ladovik::music::EffortOf Efforts(const Content& content) {
 } // namespace
 
 std::vector<ChordSymbol> Sounding(const Content& content) {
-    if (!content.chords.empty()) {
-        return content.chords;
-    }
-    std::vector<ChordSymbol> chords;
-    for (const ladovik::ChordMatch& chord : content.sounding) {
-        ChordSymbol symbol;
-        symbol.root = ladovik::music::MovePitch(PitchOfA, chord.noteIndex - 1);
-        symbol.suffix = chord.minor ? "m" : "";
-        symbol.quality = chord.minor ? ladovik::music::Quality::Minor : ladovik::music::Quality::Major;
-        chords.push_back(symbol);
-    }
-    return chords;
+    return content.chords.empty() ? ladovik::music::TriadSymbols(content.sounding) : content.chords;
 }
 
 QString Name(const Content& content, const ChordSymbol& chord) {
@@ -128,7 +114,7 @@ QString EasiestMark() {
 }
 
 QString HigherMark() {
-    return QStringLiteral("меньше баррэ, но высоко");
+    return QString::fromUtf8(messages::FewerHigher);
 }
 
 QString Mark(const CapoChoice& choice) {

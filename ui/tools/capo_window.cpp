@@ -3,9 +3,9 @@
 
 #include "capo_window.h"
 
-#include "accessible_combo.h"
 #include "application.h"
 #include "chord_chart.h"
+#include "chord_player.h"
 #include "menu_keys.h"
 #include "page_output.h"
 #include "window_style.h"
@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -50,7 +51,6 @@ QTableWidgetItem* Cell(const QString& text, bool bold, bool slashes = false) {
 } // namespace
 
 CapoWindow::CapoWindow(QWidget* parent) : QDialog(parent) {
-    ladovik::accessible_combo::Install();
     BuildWindow();
     BuildChoices();
     BuildTable();
@@ -167,6 +167,16 @@ void CapoWindow::BuildDiagrams() {
     chart_->setObjectName("DiagramsArea");
     chart_->setAccessibleName(QStringLiteral("Аппликатуры"));
     diagramsLabel_->setBuddy(chart_);
+    play_ = new QPushButton(QStringLiteral("Сы&грать"), this);
+    play_->setObjectName("CapoPlay");
+    play_->setAccessibleName(QStringLiteral("Сыграть"));
+    play_->setToolTip(QStringLiteral("Сыграть отмеченный аккорд (или первый); аккорд звучит и по щелчку"));
+    // Without a device or a SoundFont the player says why, on this line of its own.
+    soundHint_ = new QLabel(this);
+    soundHint_->setObjectName("CapoSoundHint");
+    soundHint_->setTextFormat(Qt::PlainText);
+    soundHint_->setWordWrap(true);
+    soundHint_->hide();
 }
 
 void CapoWindow::BuildButtons() {
@@ -180,7 +190,7 @@ void CapoWindow::BuildButtons() {
     close_->setObjectName("CapoClose");
     close_->setAccessibleName(QStringLiteral("Закрыть"));
     // Enter in the table must not press a button.
-    for (QPushButton* button : {print_, pdf_, close_}) {
+    for (QPushButton* button : {play_, print_, pdf_, close_}) {
         button->setAutoDefault(false);
     }
 }
@@ -201,6 +211,11 @@ void CapoWindow::LayOut() {
     column->addWidget(table_);
     column->addWidget(diagramsLabel_);
     column->addWidget(chart_);
+    auto* play = new QHBoxLayout;
+    play->addWidget(play_);
+    play->addStretch();
+    column->addLayout(play);
+    column->addWidget(soundHint_);
     // The notes last: the diagrams come first into view on a low screen.
     column->addWidget(countRule_);
     column->addWidget(keyNote_);
@@ -233,7 +248,8 @@ void CapoWindow::LayOut() {
     setTabOrder(instrument_, leftHanded_);
     setTabOrder(leftHanded_, table_);
     setTabOrder(table_, chart_);
-    setTabOrder(chart_, print_);
+    setTabOrder(chart_, play_);
+    setTabOrder(play_, print_);
     setTabOrder(print_, pdf_);
     setTabOrder(pdf_, close_);
 }
@@ -247,6 +263,8 @@ void CapoWindow::ConnectHandlers() {
     Application::ConnectGuarded(print_, &QPushButton::clicked, this, &CapoWindow::PrintClick);
     Application::ConnectGuarded(pdf_, &QPushButton::clicked, this, &CapoWindow::PdfClick);
     connect(close_, &QPushButton::clicked, this, &QDialog::hide);
+    connect(play_, &QPushButton::clicked, chart_, &ChordChart::StrumMarked);
+    connect(ChordPlayer::Shared(), &ChordPlayer::Unavailable, this, &CapoWindow::ShowSoundHint);
 }
 
 void CapoWindow::showEvent(QShowEvent* event) {
@@ -263,8 +281,28 @@ void CapoWindow::showEvent(QShowEvent* event) {
 
 void CapoWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    FitScrollBar();
+}
+
+void CapoWindow::FitScrollBar() {
     scroll_->setVerticalScrollBarPolicy(height() < WholeSize().height() ? Qt::ScrollBarAlwaysOn
                                                                         : Qt::ScrollBarAlwaysOff);
+}
+
+void CapoWindow::ShowSoundHint(const QString& hint) {
+    if (soundHint_->isVisible() && soundHint_->text() == hint) {
+        return;
+    }
+    const bool whole = height() >= WholeSize().height();
+    soundHint_->setText(hint);
+    soundHint_->setAccessibleName(hint);
+    soundHint_->show();
+    // A window that showed everything grows by the line, as far as its screen lets it; else it scrolls.
+    if (whole && isVisible()) {
+        const int room = screen()->availableGeometry().bottom() - frameGeometry().bottom();
+        resize(width(), height() + std::clamp(WholeSize().height() - height(), 0, std::max(room, 0)));
+    }
+    FitScrollBar();
 }
 
 bool CapoWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -370,6 +408,7 @@ void CapoWindow::ShowDiagrams(int fret) {
     if (fret < 0 || fret >= ladovik::music::CapoFrets) {
         diagramsLabel_->clear();
         chart_->SetChords({});
+        play_->setEnabled(false);
         return;
     }
     const CapoChoice& choice = advice_.frets[static_cast<std::size_t>(fret)];
@@ -381,7 +420,9 @@ void CapoWindow::ShowDiagrams(int fret) {
         chords.push_back({ladovik::capo_page::Name(content_, chord), chord});
     }
     chart_->SetInstrument(*content_.instrument, content_.leftHanded);
+    chart_->SetCapo(fret);
     chart_->SetChords(chords);
+    play_->setEnabled(!chords.empty());
 }
 
 QSize CapoWindow::WholeSize() const {

@@ -60,6 +60,8 @@ private:
     void FitRows();
     void ShowDiagrams(int fret);
     void InstrumentChosen();
+    void ShowSoundHint(const QString& hint);
+    void FitScrollBar();
     ladovik::capo_page::Content PageContent() const;
 
     ladovik::capo_page::Content content_;
@@ -76,6 +78,8 @@ private:
     QLabel* keyNote_ = nullptr;
     QLabel* diagramsLabel_ = nullptr;
     ChordChart* chart_ = nullptr;
+    QPushButton* play_ = nullptr;
+    QLabel* soundHint_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* pdf_ = nullptr;
     QPushButton* close_ = nullptr;

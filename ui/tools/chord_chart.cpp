@@ -3,7 +3,12 @@
 
 #include "chord_chart.h"
 
+#include "chord_activation.h"
+#include "chord_player.h"
+#include "heard_chords.h"
+
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -50,6 +55,33 @@ void ChordChart::Mark(int index) {
     }
 }
 
+ladovik::sound::Shape ChordChart::Sound(int index) const {
+    if (index < 0 || index >= diagrams_.size()) {
+        return {};
+    }
+    const auto& shape = diagrams_[index]->Shown().shape;
+    return shape ? ladovik::sound::SoundingShape(*shape, *instrument_, capo_) : ladovik::sound::Shape{};
+}
+
+void ChordChart::StrumMarked() {
+    const ladovik::sound::Shape shape = Sound(std::max(marked_, 0));
+    if (!shape.empty()) {
+        ChordPlayer::Shared()->Strum(shape);
+    }
+}
+
+bool ChordChart::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const auto index = static_cast<int>(diagrams_.indexOf(watched));
+        if (index >= 0 && index != marked_) {
+            Mark(index);
+            emit markMoved(index);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ChordChart::Rebuild() {
     qDeleteAll(diagrams_);
     diagrams_.clear();
@@ -57,6 +89,12 @@ void ChordChart::Rebuild() {
         auto* diagram = new ladovik::chord_diagram::Widget(
             ladovik::chord_diagram::Of(chord.name, chord.symbol, *instrument_, leftHanded_), this);
         diagrams_ << diagram;
+        const auto index = static_cast<int>(diagrams_.size()) - 1;
+        ChordActivation::Install(diagram, [this, index] { return Sound(index); });
+        // The chart keeps the focus and the keys: a diagram of its own in the tab order would part them.
+        diagram->setFocusPolicy(Qt::NoFocus);
+        // A diagram clicked is marked too, so «Сыграть» plays it again.
+        diagram->installEventFilter(this);
         // Shown at once: a printout or a grab before the event loop runs would miss it.
         diagram->show();
     }
@@ -142,6 +180,13 @@ void ChordChart::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End:
         index = last;
         break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat()) {
+            StrumMarked();
+        }
+        return;
     default:
         QWidget::keyPressEvent(event);
         return;

@@ -6,6 +6,7 @@
 #include "chord_diagram.h"
 #include "chord_symbol.h"
 #include "instrument.h"
+#include "performance.h"
 
 #include <QList>
 #include <QString>
@@ -15,7 +16,8 @@
 
 // A chord chart: the diagrams of a list of chords in their order, in rows as
 // wide as the chart, one of them marked. It takes the focus and shows it by a
-// frame; the arrows, Home and End move the mark.
+// frame; the arrows, Home and End move the mark. A diagram clicked, or the
+// marked one on Enter or Space, strums its shape as drawn, the capo counted.
 class ChordChart : public QWidget {
     Q_OBJECT
 
@@ -31,10 +33,18 @@ public:
     void SetInstrument(const ladovik::music::Instrument& instrument, bool leftHanded);
     const ladovik::music::Instrument& Instrument() const { return *instrument_; }
     bool LeftHanded() const { return leftHanded_; }
+    // The fret of the capo the shapes are played with; 0 for none.
+    void SetCapo(int fret) { capo_ = fret; }
+    int Capo() const { return capo_; }
     // -1 marks none.
     void Mark(int index);
     int Marked() const { return marked_; }
     QList<ladovik::chord_diagram::Widget*> Diagrams() const { return diagrams_; }
+
+    // The notes diagram `index` sounds, lowest string first; none for a chord without a shape.
+    ladovik::sound::Shape Sound(int index) const;
+    // Strums the marked diagram, or the first when none is marked.
+    void StrumMarked();
 
     // The width `columns` diagrams of an instrument with so many strings take.
     static int WidthFor(int columns, int strings);
@@ -51,6 +61,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -63,6 +74,7 @@ private:
     std::vector<Chord> chords_;
     const ladovik::music::Instrument* instrument_;
     bool leftHanded_ = false;
+    int capo_ = 0;
     int marked_ = -1;
     QList<ladovik::chord_diagram::Widget*> diagrams_;
 };

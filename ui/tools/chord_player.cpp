@@ -52,6 +52,7 @@ ChordPlayer::ChordPlayer(Player::Setup setup, QObject* parent) : QObject(parent)
 ChordPlayer::~ChordPlayer() = default;
 
 void ChordPlayer::Strum(const ladovik::sound::Shape& shape) {
+    emit StrumAsked(shape);
     Start(ladovik::sound::Strum(shape, sound_), false);
 }
 

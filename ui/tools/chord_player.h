@@ -44,6 +44,8 @@ public:
     ladovik::sound::Player* Engine() { return player_.get(); }
 
 signals:
+    // A strum asked for, whether it can sound or not: what a window asked to hear.
+    void StrumAsked(const ladovik::sound::Shape& shape);
     // The chord of the progression now sounding, from 0; -1 once it has ended or stopped.
     void ChordChanged(int index);
     // Sound cannot be had (no device, no SoundFont): the hint to show, once per request.
