@@ -74,11 +74,27 @@ std::vector<ReadShape> ReadTable(InstrumentKind kind) {
     return rows;
 }
 
+// Each instrument's rows are read on its first use, so that a run on one
+// instrument (ladovik-cli --capo, say) reads that one table alone.
 const std::vector<ReadShape>& Table(InstrumentKind kind) {
-    static const std::array<std::vector<ReadShape>, 4> tables{
-        ReadTable(InstrumentKind::Guitar), ReadTable(InstrumentKind::DropD),
-        ReadTable(InstrumentKind::SevenString), ReadTable(InstrumentKind::Ukulele)};
-    return tables[static_cast<std::size_t>(kind)];
+    switch (kind) {
+    case InstrumentKind::DropD: {
+        static const auto table = ReadTable(InstrumentKind::DropD);
+        return table;
+    }
+    case InstrumentKind::SevenString: {
+        static const auto table = ReadTable(InstrumentKind::SevenString);
+        return table;
+    }
+    case InstrumentKind::Ukulele: {
+        static const auto table = ReadTable(InstrumentKind::Ukulele);
+        return table;
+    }
+    case InstrumentKind::Guitar:
+        break;
+    }
+    static const auto guitar = ReadTable(InstrumentKind::Guitar);
+    return guitar;
 }
 
 // The known shapes of the chord on the instrument, in table order.
