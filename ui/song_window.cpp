@@ -1306,10 +1306,16 @@ ladovik::song_page::Content SongWindow::PrintedPage() const {
         {reading_, static_cast<music::Accidentals>(spelling_->currentData().toInt())},
         std::nullopt,
         semitones_,
-        modes_->checkedId() == static_cast<int>(Mode::Capo) ? capo_->value() : sheet_.capo.value_or(0)};
+        modes_->checkedId() == static_cast<int>(Mode::Capo) ? capo_->value() : sheet_.capo.value_or(0),
+        {}};
     if (songKey_) {
         page.key = music::Key{music::MovePitch(songKey_->tonic, semitones_), songKey_->minor};
     }
+    for (const ChordChart::Chord& chord : charted_) {
+        page.chart.push_back({chord.name, chord.symbol});
+    }
+    page.instrument = &ChosenInstrument();
+    page.leftHanded = leftHanded_->isChecked();
     return page;
 }
 
