@@ -674,6 +674,8 @@ void SongWindow::BuildLayout() {
     infoRow->addWidget(playControls_);
     window->addLayout(infoRow);
     window->addLayout(buttons);
+    // Wide enough for all of it in a larger font too; the screen may have room for less.
+    resize(size().expandedTo({client->minimumSizeHint().width(), 0}));
 }
 
 void SongWindow::SetTabOrder() {
