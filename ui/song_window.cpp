@@ -5,6 +5,7 @@
 
 #include "application.h"
 #include "capo_command.h"
+#include "capo_window.h"
 #include "chord_chart.h"
 #include "file_dialog.h"
 #include "menu_keys.h"
@@ -1043,6 +1044,12 @@ void SongWindow::Show(Transposition& done) {
         charted_ = std::move(done.chart);
         chart_->SetChords(charted_);
         MarkChordAtCursor();
+        // A capo window open for the song follows it, as the main window's follows its runs.
+        auto* capo = findChild<CapoWindow*>("CapoWindow", Qt::FindDirectChildrenOnly);
+        if (capo && capo->isVisible() && !charted_.empty()) {
+            capo->ShowChords(SoundingChords(),
+                             {reading_, static_cast<music::Accidentals>(spelling_->currentData().toInt())});
+        }
     }
     capoButton_->setEnabled(!charted_.empty());
     playControls_->SetSheet(sheet_, reading_,
@@ -1066,15 +1073,19 @@ void SongWindow::MarkChordAtCursor() {
     }
 }
 
-void SongWindow::OpenCapo() {
-    Settle();
-    // The chords as they sound: a capo the result is played under raises its shapes.
+std::vector<music::ChordSymbol> SongWindow::SoundingChords() const {
+    // A capo the result is played under raises its shapes.
     const int capo = modes_->checkedId() == static_cast<int>(Mode::Capo) ? capo_->value() : 0;
     std::vector<music::ChordSymbol> sounding;
     for (const ChordChart::Chord& chord : charted_) {
         sounding.push_back(music::Transposed(chord.symbol, capo));
     }
-    ladovik::OpenCapoWindow(this, sounding,
+    return sounding;
+}
+
+void SongWindow::OpenCapo() {
+    Settle();
+    ladovik::OpenCapoWindow(this, SoundingChords(),
                             {reading_, static_cast<music::Accidentals>(spelling_->currentData().toInt())});
 }
 

@@ -95,6 +95,8 @@ private:
     // The diagram of the chord under the result's cursor.
     void MarkChordAtCursor();
     void OpenCapo();
+    // The chart's chords as they sound.
+    std::vector<ladovik::music::ChordSymbol> SoundingChords() const;
     // The result for paper, and the name it goes by there.
     ladovik::song_page::Content PrintedPage() const;
     QString PrintedTitle() const;

@@ -448,6 +448,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(capo));
         QCOMPARE(ladovik::ui_test::Find<QLabel>(capo, "SoundingLabel")->text(),
                  QStringLiteral("Звучит: Am Dm E"));
+        // It follows the song while it is open.
+        Paste(QStringLiteral("Am  G  C\nЛа-ла\n"));
+        QCOMPARE(ladovik::ui_test::Find<QLabel>(capo, "SoundingLabel")->text(),
+                 QStringLiteral("Звучит: Am G C"));
     }
 
     // What the reading made of the text is told, and the chords left unread are marked in the result.
