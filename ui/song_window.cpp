@@ -65,6 +65,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace music = ladovik::music;
@@ -965,8 +967,10 @@ std::shared_ptr<SongWindow::Transposition> SongWindow::Transpose(const Request& 
     for (const music::ChordSpan& span : UnknownSpans(done->sheet)) {
         marked.push_back({span, -1});
     }
-    std::stable_sort(marked.begin(), marked.end(),
-                     [](const Marked& a, const Marked& b) { return a.at.offset < b.at.offset; });
+    if (!done->sheet.unknown.empty()) {
+        std::stable_sort(marked.begin(), marked.end(),
+                         [](const Marked& a, const Marked& b) { return a.at.offset < b.at.offset; });
+    }
     done->chords.reserve(marked.size());
     for (const Marked& mark : marked) {
         if (mark.at.offset < copied) {
@@ -979,24 +983,27 @@ std::shared_ptr<SongWindow::Transposition> SongWindow::Transpose(const Request& 
     }
     copy(text.size());
 
-    // The chart: each chord as read, once, named as the result writes it first.
+    // The chart: each chord as read, once, named as the result writes it first. A song writes a few
+    // chords many times: each way of writing one is read once.
     std::vector<music::ChordSymbol> charted;
+    std::unordered_map<std::string_view, int> read;
     done->chartOfSpan.reserve(done->sheet.chords.size());
     for (const music::ChordSpan& span : done->sheet.chords) {
         const std::string_view written = std::string_view(text).substr(span.offset, span.length);
-        const std::optional<music::ChordSymbol> chord = music::ReadChord(written, done->notation);
-        if (!chord) {
-            done->chartOfSpan.push_back(-1);
-            continue;
+        auto [known, added] = read.try_emplace(written, -1);
+        if (added) {
+            if (const std::optional<music::ChordSymbol> chord = music::ReadChord(written, done->notation)) {
+                auto found = std::find(charted.begin(), charted.end(), *chord);
+                if (found == charted.end()) {
+                    charted.push_back(*chord);
+                    done->chart.push_back(
+                        {QString::fromUtf8(written.data(), static_cast<qsizetype>(written.size())), *chord});
+                    found = charted.end() - 1;
+                }
+                known->second = static_cast<int>(found - charted.begin());
+            }
         }
-        auto found = std::find(charted.begin(), charted.end(), *chord);
-        if (found == charted.end()) {
-            charted.push_back(*chord);
-            done->chart.push_back(
-                {QString::fromUtf8(written.data(), static_cast<qsizetype>(written.size())), *chord});
-            found = charted.end() - 1;
-        }
-        done->chartOfSpan.push_back(static_cast<int>(found - charted.begin()));
+        done->chartOfSpan.push_back(known->second);
     }
     done->shown = ResultEdit::Document(shown.Text(), request.font);
     done->shown->moveToThread(request.thread);
