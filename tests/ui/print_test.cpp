@@ -432,21 +432,27 @@ private slots:
     }
 
     // The song's heading: its title, the key of the chords on the page, the
-    // shift and the capo.
+    // shift and the capo; then the chart of its chords, each diagram named and
+    // the barre's fret beside it.
     void songPageHasAHeading_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("value");
         QTest::addColumn<QStringList>("expected");
         const QStringList song{"Тихо падает снег", "Hm Em", "Тихо падает снег"};
-        QTest::newRow("Shift") << "Shift" << 2
-                               << QStringList{"Тихо падает снег",
-                                              "Тональность: Hm · Сдвиг: +2 · Каподастр: нет", "Hm Em",
-                                              "Тихо падает снег"};
+        QTest::newRow("Shift") << "Shift" << 2 << QStringList{"Тихо падает снег",
+                                                              "Тональность: Hm · Сдвиг: +2 · Каподастр: нет",
+                                                              "Hm Em",
+                                                              "2",
+                                                              "Hm Em",
+                                                              "Тихо падает снег"};
         QTest::newRow("Capo") << "Capo" << 3
                               << QStringList{
                                      "Тихо падает снег",
                                      "Тональность: F#m (звучит как Am) · Сдвиг: -3 · Каподастр: 3 лад",
-                                     "F#m Hm", "Тихо падает снег"};
+                                     "F#m Hm",
+                                     "2 2",
+                                     "F#m Hm",
+                                     "Тихо падает снег"};
     }
     void songPageHasAHeading() {
         QFETCH(QString, field);
@@ -488,7 +494,7 @@ private slots:
         for (int page = 1; page <= pages; ++page) {
             QCOMPARE(PdfPageLines(path, page).last(), QStringLiteral("стр. %1 из %2").arg(page).arg(pages));
         }
-        QCOMPARE(pairs, 100);
+        QCOMPARE(pairs, 100 + 1); // and the chart's names at the top of the first page
     }
 
     // Every page starts 15 mm from the paper's edges, the song's as the rows'.

@@ -7,15 +7,19 @@
 #include "modal_catcher.h"
 #include "window_test_support.h"
 
+#include "capo_window.h"
+#include "chord_chart.h"
 #include "form1.h"
 #include "menu_keys.h"
 #include "song_file.h"
+#include "song_playback.h"
 #include "song_window.h"
 #include "window_style.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -28,6 +32,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -36,6 +43,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -146,6 +154,19 @@ QTextDocument* DocumentOf(QWidget* box) {
         return plain->document();
     }
     return qobject_cast<QTextEdit*>(box)->document();
+}
+
+// The names the chart's diagrams are drawn with, in order.
+QStringList ChartNames(const ChordChart* chart) {
+    QStringList names;
+    for (const auto* diagram : chart->Diagrams()) {
+        names << diagram->Shown().name;
+    }
+    return names;
+}
+
+QString Text(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 QByteArray Utf8(const QString& text) {
@@ -301,7 +322,8 @@ private slots:
     void toAKeyAndUnderACapo() {
         Paste(SheetText("chordpro.cho"));
         QCOMPARE(Find<QLabel>("Info")->text(),
-                 QStringLiteral("«Ночная дорога». Тональность: Am → Am, сдвиг 0."));
+                 QStringLiteral(
+                     "«Ночная дорога». Тональность: Am → Am, сдвиг 0. Каподастр на 2 ладу, как в тексте."));
         auto* key = Find<QComboBox>("TargetKey");
         QCOMPARE(key->currentText(), QStringLiteral("Am"));
         key->setCurrentIndex(key->findText(QStringLiteral("Hm")));
@@ -373,6 +395,139 @@ private slots:
                  QStringLiteral(
                      "Тональность: Am → Am, сдвиг 0. Не прочитаны и оставлены как есть: «Hm7x» (строка 7), "
                      "«Hm7x» (строка 10)."));
+    }
+
+    // Each chord of the result once, in the order it first comes, as played; the cursor on a chord,
+    // or the chord sounding, marks its diagram.
+    void chartOfTheSongsChords() {
+        Paste(QStringLiteral("Am    C   Am\nЛа-ла ла\nDm E7  C\nЛа\n"));
+        Find<QSpinBox>("Shift")->setValue(2);
+        auto* chart = Find<ChordChart>("Chart");
+        QCOMPARE(ChartNames(chart), (QStringList{"Hm", "D", "Em", "F#7"}));
+        auto* result = Find<QPlainTextEdit>("Result");
+        const auto putCursor = [result](const QString& before) {
+            QTextCursor cursor = result->textCursor();
+            cursor.setPosition(static_cast<int>(result->toPlainText().indexOf(before) + before.size()));
+            result->setTextCursor(cursor);
+        };
+        putCursor(QStringLiteral("Em"));
+        QCOMPARE(chart->Marked(), 2);
+        putCursor(QStringLiteral("Em F"));
+        QCOMPARE(chart->Marked(), 3);
+        // The chord sounding: «Проиграть» counts the chords as they come, the fifth is F#7.
+        auto* playback = window_->findChild<SongPlayback*>();
+        emit playback->ChordSounding(1);
+        QCOMPARE(chart->Marked(), 1);
+        emit playback->ChordSounding(4);
+        QCOMPARE(chart->Marked(), 3);
+        // Under a capo on the second fret: the shapes played there.
+        Find<QSpinBox>("Capo")->setValue(2);
+        QCOMPARE(ChartNames(chart), (QStringList{"Gm", "B", "Cm", "D7"}));
+        // On the instrument chosen, mirrored for a left hand.
+        auto* instrument = Find<QComboBox>("Instrument");
+        instrument->setCurrentIndex(instrument->findText(QStringLiteral("Укулеле")));
+        QCOMPARE(chart->Instrument().kind, ladovik::music::InstrumentKind::Ukulele);
+        QCOMPARE(chart->Diagrams().constFirst()->Shown().instrument->kind,
+                 ladovik::music::InstrumentKind::Ukulele);
+        Find<QCheckBox>("LeftHanded")->click();
+        QVERIFY(chart->Diagrams().constFirst()->Shown().mirrored);
+        Find<QSpinBox>("Shift")->setValue(0);
+        QCOMPARE(ChartNames(chart), (QStringList{"Am", "C", "Dm", "E7"}));
+        QVERIFY(chart->Diagrams().constFirst()->Shown().mirrored);
+        Paste(QStringLiteral("Ла-ла\n"));
+        QVERIFY(chart->Diagrams().isEmpty());
+        QVERIFY(!Find<QPushButton>("CapoButton")->isEnabled());
+    }
+
+    // «Каподастр для песни…»: the capo window for the song's chords as they sound.
+    void capoWindowForTheSong() {
+        Paste(QStringLiteral("Am  Dm  E  Am\nЛа-ла\n"));
+        Find<QSpinBox>("Capo")->setValue(2);
+        Click("CapoButton");
+        auto* capo = ladovik::ui_test::Find<CapoWindow>(window_, "CapoWindow");
+        QVERIFY(QTest::qWaitForWindowExposed(capo));
+        QCOMPARE(ladovik::ui_test::Find<QLabel>(capo, "SoundingLabel")->text(),
+                 QStringLiteral("Звучит: Am Dm E"));
+        // It follows the song while it is open.
+        Paste(QStringLiteral("Am  G  C\nЛа-ла\n"));
+        QCOMPARE(ladovik::ui_test::Find<QLabel>(capo, "SoundingLabel")->text(),
+                 QStringLiteral("Звучит: Am G C"));
+    }
+
+    // What the reading made of the text is told, and the chords left unread are marked in the result.
+    void readingToldAndUnknownMarked() {
+        Paste(QStringLiteral("Ам   Dm\nЛа ла\n{start_of_tab}\ne|--0--|\n"));
+        const QString info = Find<QLabel>("Info")->text();
+        QVERIFY2(
+            info.contains(QStringLiteral("Кириллица в аккордах прочитана как латиница: Ам → Am (строка 1).")),
+            qPrintable(info));
+        QVERIFY2(info.endsWith(QStringLiteral(
+                     "Строка 3: {start_of_tab} без {end_of_tab}, строки после неё оставлены как есть.")),
+                 qPrintable(info));
+
+        Paste(SheetText("mixed.txt").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        auto* result = Find<QPlainTextEdit>("Result");
+        const QTextBlock line = result->document()->findBlockByNumber(6);
+        QCOMPARE(line.text(), QStringLiteral("Dm   Hm7x   E"));
+        const auto unknownFormat = [&] {
+            result->viewport()->repaint();
+            for (const QTextLayout::FormatRange& range : line.layout()->formats()) {
+                if (range.start == 5) {
+                    return std::make_pair(range.length, range.format);
+                }
+            }
+            return std::make_pair(0, QTextCharFormat());
+        };
+        const QPalette light = QApplication::palette();
+        for (const QColor base : {QColor(Qt::white), QColor(Qt::black), QColor(0x2d, 0x2d, 0x2d)}) {
+            QPalette palette = light;
+            palette.setColor(QPalette::Base, base);
+            palette.setColor(QPalette::Text, base.lightness() > 128 ? Qt::black : Qt::white);
+            QApplication::setPalette(palette);
+            QCoreApplication::sendPostedEvents();
+            const auto [length, format] = unknownFormat();
+            QCOMPARE(length, 4);
+            QCOMPARE(format.underlineStyle(), QTextCharFormat::WaveUnderline);
+            const QColor colour = format.foreground().color();
+            QVERIFY(colour.red() > colour.blue());
+            QVERIFY2(ladovik::window_style::Contrast(colour, base) >= 4.5, qPrintable(base.name()));
+        }
+        QApplication::setPalette(light);
+        QCoreApplication::sendPostedEvents();
+        // The chords beside it keep the chords' colour.
+        for (const QTextLayout::FormatRange& range : line.layout()->formats()) {
+            QCOMPARE(range.format.underlineStyle() == QTextCharFormat::WaveUnderline, range.start == 5);
+        }
+    }
+
+    // Beside the main window, within the screen, never its transient, so the main one can come above it;
+    // at any scale, everything in it within reach.
+    void opensBesideTheMainWindow() {
+        const QRect available = window_->screen()->availableGeometry();
+        QVERIFY2(available.contains(window_->frameGeometry()), qPrintable(Text(window_->frameGeometry())));
+        QVERIFY(window_->windowHandle()->transientParent() == nullptr);
+        QCOMPARE(window_->windowType(), Qt::Window);
+        const QRect main = form_->frameGeometry();
+        const QRect song = window_->frameGeometry();
+        // On the side with room for it, else the roomier one, as far from the main window as the screen
+        // allows.
+        const int right = available.right() - main.right();
+        const int left = main.left() - available.left();
+        if (right >= song.width() || (left < song.width() && right >= left)) {
+            QCOMPARE(song.left(), std::min(main.right() + 1, available.right() + 1 - song.width()));
+        } else {
+            QCOMPARE(song.right(), std::max(main.left() - 1, available.left() + song.width() - 1));
+        }
+        // What does not fit scrolls: the window's content, and the chart in it.
+        auto* scroll = Find<QScrollArea>("WindowScroll");
+        QVERIFY(scroll->widget()->minimumSizeHint().width() <= scroll->viewport()->width() ||
+                scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(scroll->widget()->minimumSizeHint().height() <= scroll->viewport()->height() ||
+                scroll->verticalScrollBar()->isVisible());
+        Paste(QStringLiteral("Am C Dm E7 F G H7 Am7 Dm7 E\nЛа\n"));
+        auto* chart = Find<ChordChart>("Chart");
+        QCOMPARE(chart->Diagrams().size(), 10);
+        QVERIFY(chart->width() <= Find<QScrollArea>("ChartScroll")->viewport()->width());
     }
 
     void saveAsTextAndAsChordPro() {
@@ -759,10 +914,11 @@ private slots:
             QVERIFY2(!Find<QWidget>(name)->accessibleName().isEmpty(), name);
         }
         // Tab goes through every control once, in reading order.
-        const QStringList order = {"Source",     "OpenButton", "PasteButton", "ShiftMode", "Shift",
-                                   "KeyMode",    "TargetKey",  "CapoMode",    "Capo",      "Notation",
-                                   "Spelling",   "SongKey",    "Result",      "TempoBox",  "PlayButton",
-                                   "CopyButton", "SaveButton", "PrintButton", "PdfButton", "CloseButton"};
+        const QStringList order = {"Source",     "OpenButton",  "PasteButton", "ShiftMode",  "Shift",
+                                   "KeyMode",    "TargetKey",   "CapoMode",    "Capo",       "Notation",
+                                   "Spelling",   "SongKey",     "Instrument",  "LeftHanded", "CapoButton",
+                                   "Result",     "Chart",       "TempoBox",    "PlayButton", "CopyButton",
+                                   "SaveButton", "PrintButton", "PdfButton",   "CloseButton"};
         QWidget* widget = Find<QWidget>("Source");
         for (qsizetype i = 1; i < order.size(); ++i) {
             widget = widget->nextInFocusChain();

@@ -3,6 +3,7 @@
 
 #include "song_page.h"
 
+#include "chord_diagram.h"
 #include "page_text.h"
 #include "window_style.h"
 
@@ -29,6 +30,9 @@ constexpr double SheetPoints = 10;
 // Smaller than this a sheet is hard to play from; a longer line goes on in the next row instead.
 constexpr double SmallestSheetPoints = 7;
 constexpr int TabStop = 8;
+// The chart's diagrams: so many to a row across the page, each so many times as high as wide.
+constexpr int ChartColumns = 8;
+constexpr double DiagramAspect = 1.375;
 
 struct Run {
     QString text;
@@ -146,6 +150,8 @@ struct Laid {
     QFont sheetFont;
     double rowHeight = 0;
     double headingHeight = 0;
+    double chartCell = 0; // the width of a diagram's place; 1.375 times as high
+    double chartHeight = 0;
     std::vector<Row> rows;
     std::vector<std::size_t> pageStarts; // the first row of each page
 };
@@ -188,6 +194,14 @@ ladovik::page_output::Document Pages(Content content) {
         laid->headingHeight = ladovik::page_text::LineHeight(laid->keyFont, painter) * 2;
         if (heading.size() > 1) {
             laid->headingHeight += ladovik::page_text::LineHeight(laid->titleFont, painter) * 1.25;
+        }
+        if (!shared->chart.empty()) {
+            const auto count = static_cast<int>(shared->chart.size());
+            const int rows = (count + ChartColumns - 1) / ChartColumns;
+            laid->chartCell = page.width() / ChartColumns;
+            laid->chartHeight = laid->chartCell * DiagramAspect * rows +
+                                ladovik::page_text::LineHeight(laid->keyFont, painter);
+            laid->headingHeight += laid->chartHeight;
         }
 
         const std::vector<Line> lines = Lines(shared->sheet, shared->spelling.notation);
@@ -257,6 +271,19 @@ ladovik::page_output::Document Pages(Content content) {
             painter.drawText(QRectF(page.left(), y, page.width(), height), Qt::AlignLeft | Qt::AlignVCenter,
                              heading.last());
             y += height * 2;
+            for (std::size_t i = 0; i < shared->chart.size(); ++i) {
+                const auto column = static_cast<double>(i % ChartColumns);
+                const auto row = static_cast<double>(i / ChartColumns);
+                const double width = laid->chartCell * 0.92;
+                ladovik::chord_diagram::Paint(
+                    painter,
+                    QRectF(page.left() + laid->chartCell * column, y + laid->chartCell * DiagramAspect * row,
+                           width, width * DiagramAspect),
+                    ladovik::chord_diagram::Of(shared->chart[i].name, shared->chart[i].symbol,
+                                               *shared->instrument, shared->leftHanded),
+                    Qt::black, Qt::white);
+            }
+            y += laid->chartHeight;
         }
         // Paper is white, whatever the screen's theme: the chords take the blue that reads on white.
         const QColor chordColour =

@@ -4,6 +4,9 @@
 #include "song_window.h"
 
 #include "application.h"
+#include "capo_command.h"
+#include "capo_window.h"
+#include "chord_chart.h"
 #include "file_dialog.h"
 #include "menu_keys.h"
 #include "page_output.h"
@@ -12,11 +15,14 @@
 #include "song_play_controls.h"
 #include "window_style.h"
 
+#include "chord_symbol.h"
 #include "chordpro.h"
+#include "sheet_lines.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -40,8 +46,10 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTextBlock>
@@ -52,10 +60,13 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace music = ladovik::music;
@@ -186,7 +197,30 @@ private:
 struct ShownChord {
     int start = 0;
     int length = 0;
+    int span = -1; // its index in the sheet's chords; -1 for a word left unread
 };
+
+// Where each word left unread stands in the result: on its line, after the one before it.
+std::vector<music::ChordSpan> UnknownSpans(const music::Sheet& sheet) {
+    std::vector<music::ChordSpan> spans;
+    auto unknown = sheet.unknown.begin();
+    std::size_t number = 0;
+    std::size_t start = 0;
+    music::ForEachLine(sheet.text, [&](const music::TextLine& line) {
+        ++number;
+        std::size_t from = 0;
+        for (; unknown != sheet.unknown.end() && unknown->line <= number; ++unknown) {
+            const std::size_t at =
+                unknown->line == number ? line.text.find(unknown->text, from) : std::string_view::npos;
+            if (at != std::string_view::npos) {
+                spans.push_back({start + at, unknown->text.size()});
+                from = at + unknown->text.size();
+            }
+        }
+        start += line.text.size() + line.ending.size();
+    });
+    return spans;
+}
 
 // The result box. Its chords take their colour only as they come into view, so that a new result
 // costs what setting the plain text costs, however long the sheet.
@@ -203,6 +237,13 @@ public:
         document->setPlainText(text);
         return document;
     }
+    // The sheet's chord at `position` in the text shown (its index in the sheet's chords), or -1.
+    int ChordAt(int position) const {
+        const auto chord =
+            std::lower_bound(chords_.begin(), chords_.end(), position,
+                             [](const ShownChord& c, int at) { return c.start + c.length < at; });
+        return chord != chords_.end() && chord->start <= position ? chord->span : -1;
+    }
     void Show(std::unique_ptr<QTextDocument> document, std::vector<ShownChord> chords) {
         chords_ = std::move(chords);
         const QPointer<QTextDocument> old = this->document();
@@ -212,8 +253,12 @@ public:
             old->deleteLater();
         }
     }
-    void SetChordColour(const QColor& colour) {
-        chord_.setForeground(colour);
+    void SetColours(const QColor& chord, const QColor& unknown) {
+        chord_.setForeground(chord);
+        // Not by its colour alone: a wavy line under it, as a misspelt word has.
+        unknown_.setForeground(unknown);
+        unknown_.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        unknown_.setUnderlineColor(unknown);
         ++generation_; // every block coloured again
         viewport()->update();
     }
@@ -248,7 +293,7 @@ private:
         for (; chord != chords_.end() && chord->start < end; ++chord) {
             const int from = std::max(chord->start, begin);
             const int to = std::min(chord->start + chord->length, end);
-            ranges.append({from - begin, to - from, chord_});
+            ranges.append({from - begin, to - from, chord->span < 0 ? unknown_ : chord_});
         }
         block.layout()->setFormats(ranges);
         document()->markContentsDirty(begin, block.length());
@@ -256,6 +301,7 @@ private:
 
     std::vector<ShownChord> chords_;
     QTextCharFormat chord_;
+    QTextCharFormat unknown_;
     int generation_ = 0;
 };
 
@@ -270,10 +316,11 @@ QFont SheetFont() {
     return ladovik::window_style::FixedPitchFont();
 }
 
-// The chord colour for text on the `base` of a palette, as readable there as body text.
-QColor ChordColour(QPalette palette) {
+// A colour for text on the `base` of a palette, as readable there as body text: blue for chords,
+// red for words left unread.
+QColor TextColour(Hue hue, QPalette palette) {
     palette.setColor(QPalette::Button, palette.color(QPalette::Base));
-    return ladovik::window_style::Shade(Hue::Blue, palette, ladovik::window_style::BodyTextContrast);
+    return ladovik::window_style::Shade(hue, palette, ladovik::window_style::BodyTextContrast);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
@@ -331,6 +378,8 @@ struct SongWindow::Transposition {
     QString text; // the sheet's text
     std::unique_ptr<QTextDocument> shown;
     std::vector<ShownChord> chords;
+    std::vector<ChordChart::Chord> chart; // each chord once, in the order they first come
+    std::vector<int> chartOfSpan;         // for each of the sheet's chords, -1 if unread
 };
 
 SongWindow::SongWindow(QWidget* parent) : QMainWindow(parent) {
@@ -442,6 +491,21 @@ void SongWindow::BuildChoosers() {
     songKeyLabel_ =
         MakeBuddyLabel(this, "SongKeyLabel", QStringLiteral("Тона&льность песни:"), songKeyChoice_);
     FillSongKeys();
+
+    // What the chart draws the shapes for.
+    instrument_ = new QComboBox(this);
+    instrument_->setObjectName("Instrument");
+    for (const music::Instrument& instrument : music::Instruments()) {
+        instrument_->addItem(
+            QString::fromUtf8(instrument.name.data(), static_cast<qsizetype>(instrument.name.size())));
+    }
+    instrumentLabel_ = MakeBuddyLabel(this, "InstrumentLabel", QStringLiteral("Инструм&ент:"), instrument_);
+    leftHanded_ = new QCheckBox(QStringLiteral("Для лев&ши"), this);
+    leftHanded_->setObjectName("LeftHanded");
+    leftHanded_->setAccessibleName(QStringLiteral("Для левши"));
+    capoButton_ = MakeButton(this, "CapoButton", QStringLiteral("Каподастр дл&я песни…"),
+                             QStringLiteral("Каподастр для аккордов песни: на каком ладу играть проще"));
+    capoButton_->setToolTip(capoButton_->accessibleName());
 }
 
 // "определить", then the 24 keys, from A as the rows go, named in the song's notation.
@@ -486,6 +550,17 @@ void SongWindow::BuildResult() {
     result_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultLabel_ = MakeBuddyLabel(this, "ResultLabel", QStringLiteral("&Результат:"), result_);
 
+    chart_ = new ChordChart(this);
+    chart_->setObjectName("Chart");
+    chartLabel_ = MakeBuddyLabel(this, "ChartLabel", QStringLiteral("Аппликат&уры:"), chart_);
+    chartScroll_ = new QScrollArea(this);
+    chartScroll_->setObjectName("ChartScroll");
+    chartScroll_->setWidget(chart_);
+    chartScroll_->setWidgetResizable(true);
+    chartScroll_->setFrameShape(QFrame::NoFrame);
+    chartScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chartScroll_->setFocusPolicy(Qt::NoFocus); // the chart itself takes it
+
     info_ = new QLabel(this);
     info_->setObjectName("Info");
     info_->setWordWrap(true);
@@ -525,7 +600,12 @@ void SongWindow::BuildLayout() {
     choosers->addWidget(spelling_, 1, 4);
     choosers->addWidget(songKeyLabel_, 2, 3);
     choosers->addWidget(songKeyChoice_, 2, 4, Qt::AlignLeft);
-    choosers->setColumnStretch(5, 1);
+    choosers->setColumnMinimumWidth(5, 24);
+    choosers->addWidget(instrumentLabel_, 0, 6);
+    choosers->addWidget(instrument_, 0, 7);
+    choosers->addWidget(leftHanded_, 1, 7);
+    choosers->addWidget(capoButton_, 2, 6, 1, 2, Qt::AlignLeft);
+    choosers->setColumnStretch(8, 1);
 
     auto* sourceHeader = new QHBoxLayout;
     sourceHeader->addWidget(sourceLabel_);
@@ -548,11 +628,29 @@ void SongWindow::BuildLayout() {
     resultColumn->addLayout(resultHeader);
     resultColumn->addWidget(result_);
 
+    // The diagrams beside the result, as wide as two of them; more scroll.
+    auto* chartPane = new QWidget(this);
+    auto* chartColumn = new QVBoxLayout(chartPane);
+    chartColumn->setContentsMargins(0, 0, 0, 0);
+    auto* chartHeader = new QHBoxLayout;
+    chartHeader->addWidget(chartLabel_);
+    chartHeader->addStretch();
+    chartHeader->addStrut(openButton_->sizeHint().height());
+    chartColumn->addLayout(chartHeader);
+    chartColumn->addWidget(chartScroll_);
+    chartScroll_->setMinimumWidth(chart_->minimumSizeHint().width() +
+                                  chartScroll_->verticalScrollBar()->sizeHint().width());
+
     auto* panes = new QSplitter(Qt::Horizontal, this);
     panes->setObjectName("Panes");
     panes->setChildrenCollapsible(false);
     panes->addWidget(sourcePane);
     panes->addWidget(resultPane);
+    panes->addWidget(chartPane);
+    panes->setStretchFactor(0, 1);
+    panes->setStretchFactor(1, 1);
+    const int chartWidth = ChordChart::WidthFor(2, 6) + chartScroll_->verticalScrollBar()->sizeHint().width();
+    panes->setSizes({(width() - chartWidth) / 2, (width() - chartWidth) / 2, chartWidth});
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {copyButton_, saveButton_, printButton_, pdfButton_}) {
@@ -561,9 +659,15 @@ void SongWindow::BuildLayout() {
     buttons->addStretch();
     buttons->addWidget(closeButton_);
 
-    auto* client = new QWidget(this);
+    // On a small screen at a large scale the window scrolls rather than leave the screen.
+    auto* client = new QWidget;
     client->setObjectName("client");
-    setCentralWidget(client);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("WindowScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
     auto* window = new QVBoxLayout(client);
     window->addLayout(choosers);
     window->addWidget(panes, 1);
@@ -573,17 +677,20 @@ void SongWindow::BuildLayout() {
     infoRow->addWidget(playControls_);
     window->addLayout(infoRow);
     window->addLayout(buttons);
+    // Wide enough for all of it in a larger font too; the screen may have room for less.
+    resize(size().expandedTo({client->minimumSizeHint().width(), 0}));
 }
 
 void SongWindow::SetTabOrder() {
-    QWidget* const order[] = {source_,    openButton_, pasteButton_, shiftMode_,   shift_,     keyMode_,
-                              targetKey_, capoMode_,   capo_,        notation_,    spelling_,  songKeyChoice_,
-                              result_,    copyButton_, saveButton_,  printButton_, pdfButton_, closeButton_};
+    QWidget* const order[] = {source_,     openButton_,  pasteButton_, shiftMode_,  shift_,    keyMode_,
+                              targetKey_,  capoMode_,    capo_,        notation_,   spelling_, songKeyChoice_,
+                              instrument_, leftHanded_,  capoButton_,  result_,     chart_,    copyButton_,
+                              saveButton_, printButton_, pdfButton_,   closeButton_};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
     // «Проиграть» and its tempo, on the line under the result.
-    setTabOrder(result_, playControls_->TempoBox());
+    setTabOrder(chart_, playControls_->TempoBox());
     setTabOrder(playControls_->TempoBox(), playControls_->PlayButton());
     setTabOrder(playControls_->PlayButton(), copyButton_);
 }
@@ -621,6 +728,21 @@ void SongWindow::ConnectHandlers() {
     Application::ConnectGuarded(spelling_, &QComboBox::currentIndexChanged, this, &SongWindow::Update);
     Application::ConnectGuarded(songKeyChoice_, &QComboBox::currentIndexChanged, this, &SongWindow::Update);
 
+    Application::ConnectGuarded(instrument_, &QComboBox::currentIndexChanged, this, [this] {
+        chart_->SetInstrument(ChosenInstrument(), leftHanded_->isChecked());
+    });
+    Application::ConnectGuarded(leftHanded_, &QCheckBox::toggled, this, [this] {
+        chart_->SetInstrument(ChosenInstrument(), leftHanded_->isChecked());
+    });
+    Application::ConnectGuarded(result_, &QPlainTextEdit::cursorPositionChanged, this,
+                                &SongWindow::MarkChordAtCursor);
+    Application::ConnectGuarded(
+        playControls_->Playback(), &SongPlayback::ChordSounding, this, [this](int index) {
+            if (index >= 0 && static_cast<std::size_t>(index) < chartOfHeard_.size()) {
+                chart_->Mark(chartOfHeard_[static_cast<std::size_t>(index)]);
+            }
+        });
+    Application::ConnectGuarded(capoButton_, &QPushButton::clicked, this, &SongWindow::OpenCapo);
     Application::ConnectGuarded(openButton_, &QPushButton::clicked, this, &SongWindow::OpenFile);
     Application::ConnectGuarded(pasteButton_, &QPushButton::clicked, this, &SongWindow::PasteText);
     Application::ConnectGuarded(copyButton_, &QPushButton::clicked, this, &SongWindow::CopyResult);
@@ -832,14 +954,57 @@ std::shared_ptr<SongWindow::Transposition> SongWindow::Transpose(const Request& 
         shown.Append(QString::fromUtf8(text.data() + copied, static_cast<qsizetype>(end - copied)));
         copied = end;
     };
-    done->chords.reserve(done->sheet.chords.size());
-    for (const music::ChordSpan& span : done->sheet.chords) {
-        copy(span.offset);
+    // The chords and the words left unread, in the order they stand.
+    struct Marked {
+        music::ChordSpan at;
+        int span;
+    };
+    std::vector<Marked> marked;
+    marked.reserve(done->sheet.chords.size() + done->sheet.unknown.size());
+    for (std::size_t i = 0; i < done->sheet.chords.size(); ++i) {
+        marked.push_back({done->sheet.chords[i], static_cast<int>(i)});
+    }
+    for (const music::ChordSpan& span : UnknownSpans(done->sheet)) {
+        marked.push_back({span, -1});
+    }
+    if (!done->sheet.unknown.empty()) {
+        std::stable_sort(marked.begin(), marked.end(),
+                         [](const Marked& a, const Marked& b) { return a.at.offset < b.at.offset; });
+    }
+    done->chords.reserve(marked.size());
+    for (const Marked& mark : marked) {
+        if (mark.at.offset < copied) {
+            continue; // within one before it
+        }
+        copy(mark.at.offset);
         const auto start = static_cast<int>(shown.Size());
-        copy(span.offset + span.length);
-        done->chords.push_back({start, static_cast<int>(shown.Size()) - start});
+        copy(mark.at.offset + mark.at.length);
+        done->chords.push_back({start, static_cast<int>(shown.Size()) - start, mark.span});
     }
     copy(text.size());
+
+    // The chart: each chord as read, once, named as the result writes it first. A song writes a few
+    // chords many times: each way of writing one is read once.
+    std::vector<music::ChordSymbol> charted;
+    std::unordered_map<std::string_view, int> read;
+    done->chartOfSpan.reserve(done->sheet.chords.size());
+    for (const music::ChordSpan& span : done->sheet.chords) {
+        const std::string_view written = std::string_view(text).substr(span.offset, span.length);
+        auto [known, added] = read.try_emplace(written, -1);
+        if (added) {
+            if (const std::optional<music::ChordSymbol> chord = music::ReadChord(written, done->notation)) {
+                auto found = std::find(charted.begin(), charted.end(), *chord);
+                if (found == charted.end()) {
+                    charted.push_back(*chord);
+                    done->chart.push_back(
+                        {QString::fromUtf8(written.data(), static_cast<qsizetype>(written.size())), *chord});
+                    found = charted.end() - 1;
+                }
+                known->second = static_cast<int>(found - charted.begin());
+            }
+        }
+        done->chartOfSpan.push_back(known->second);
+    }
     done->shown = ResultEdit::Document(shown.Text(), request.font);
     done->shown->moveToThread(request.thread);
     done->text = QString::fromStdString(text);
@@ -870,11 +1035,65 @@ void SongWindow::Show(Transposition& done) {
     static_cast<ResultEdit*>(result_)->Show(std::move(done.shown), std::move(done.chords));
     scroll->setValue(position);
     info_->setText(Describe());
+    chartOfSpan_ = std::move(done.chartOfSpan);
+    chartOfHeard_.clear();
+    for (const int index : chartOfSpan_) {
+        if (index >= 0) {
+            chartOfHeard_.push_back(index);
+        }
+    }
+    chart_->SetInstrument(ChosenInstrument(), leftHanded_->isChecked());
+    // Drawn anew only when the chords change, not at every key typed.
+    if (!std::equal(done.chart.begin(), done.chart.end(), charted_.begin(), charted_.end(),
+                    [](const ChordChart::Chord& a, const ChordChart::Chord& b) {
+                        return a.name == b.name && a.symbol == b.symbol;
+                    })) {
+        charted_ = std::move(done.chart);
+        chart_->SetChords(charted_);
+        MarkChordAtCursor();
+        // A capo window open for the song follows it, as the main window's follows its runs.
+        auto* capo = findChild<CapoWindow*>("CapoWindow", Qt::FindDirectChildrenOnly);
+        if (capo && capo->isVisible() && !charted_.empty()) {
+            capo->ShowChords(SoundingChords(),
+                             {reading_, static_cast<music::Accidentals>(spelling_->currentData().toInt())});
+        }
+    }
+    capoButton_->setEnabled(!charted_.empty());
     playControls_->SetSheet(sheet_, reading_,
                             static_cast<Mode>(modes_->checkedId()) == Mode::Capo ? capo_->value() : 0);
     for (QPushButton* button : {copyButton_, saveButton_, printButton_, pdfButton_}) {
         button->setEnabled(!sheet_.text.empty());
     }
+}
+
+const music::Instrument& SongWindow::ChosenInstrument() const {
+    const auto instruments = music::Instruments();
+    const auto index = static_cast<std::size_t>(std::max(instrument_->currentIndex(), 0));
+    return index < instruments.size() ? instruments[index] : instruments.front();
+}
+
+void SongWindow::MarkChordAtCursor() {
+    const int span = static_cast<ResultEdit*>(result_)->ChordAt(result_->textCursor().position());
+    if (span >= 0 && static_cast<std::size_t>(span) < chartOfSpan_.size() &&
+        chartOfSpan_[static_cast<std::size_t>(span)] >= 0) {
+        chart_->Mark(chartOfSpan_[static_cast<std::size_t>(span)]);
+    }
+}
+
+std::vector<music::ChordSymbol> SongWindow::SoundingChords() const {
+    // A capo the result is played under raises its shapes.
+    const int capo = modes_->checkedId() == static_cast<int>(Mode::Capo) ? capo_->value() : 0;
+    std::vector<music::ChordSymbol> sounding;
+    for (const ChordChart::Chord& chord : charted_) {
+        sounding.push_back(music::Transposed(chord.symbol, capo));
+    }
+    return sounding;
+}
+
+void SongWindow::OpenCapo() {
+    Settle();
+    ladovik::OpenCapoWindow(this, SoundingChords(),
+                            {reading_, static_cast<music::Accidentals>(spelling_->currentData().toInt())});
 }
 
 // The twelve keys in the song's mode, named as the result will name them.
@@ -898,7 +1117,8 @@ void SongWindow::FillKeys(bool songKeyFirst) {
 }
 
 void SongWindow::Render() {
-    static_cast<ResultEdit*>(result_)->SetChordColour(ChordColour(QGuiApplication::palette()));
+    static_cast<ResultEdit*>(result_)->SetColours(TextColour(Hue::Blue, QGuiApplication::palette()),
+                                                  TextColour(Hue::Red, QGuiApplication::palette()));
 }
 
 QString SongWindow::Describe() const {
@@ -937,6 +1157,24 @@ QString SongWindow::Describe() const {
         parts << QStringLiteral("Тональность: %1 → %2, сдвиг %3.")
                      .arg(name(songKey_->tonic), name(music::MovePitch(songKey_->tonic, semitones_)),
                           Signed(semitones_));
+        if (givenCapo_ && *givenCapo_ > 0) {
+            parts << QStringLiteral("Каподастр на %1 ладу, как в тексте.").arg(*givenCapo_);
+        }
+    }
+    if (!sheet_.lookAlikes.empty()) {
+        QStringList read;
+        for (std::size_t i = 0; i < sheet_.lookAlikes.size() && i < UnknownShown; ++i) {
+            const music::LookAlikeChord& chord = sheet_.lookAlikes[i];
+            read << QStringLiteral("%1 → %2 (строка %3)")
+                        .arg(QString::fromStdString(chord.chord.written),
+                             QString::fromStdString(chord.chord.read))
+                        .arg(chord.line);
+        }
+        QString list = read.join(QStringLiteral(", "));
+        if (sheet_.lookAlikes.size() > UnknownShown) {
+            list += QStringLiteral(" и ещё %1").arg(sheet_.lookAlikes.size() - UnknownShown);
+        }
+        parts << QStringLiteral("Кириллица в аккордах прочитана как латиница: %1.").arg(list);
     }
     if (!sheet_.unknown.empty()) {
         QStringList named;
@@ -950,6 +1188,11 @@ QString SongWindow::Describe() const {
             list += QStringLiteral(" и ещё %1").arg(sheet_.unknown.size() - UnknownShown);
         }
         parts << QStringLiteral("Не прочитаны и оставлены как есть: %1.").arg(list);
+    }
+    if (sheet_.openTab) {
+        parts << QStringLiteral(
+                     "Строка %1: {start_of_tab} без {end_of_tab}, строки после неё оставлены как есть.")
+                     .arg(*sheet_.openTab);
     }
     return parts.join(u' ');
 }
@@ -971,6 +1214,15 @@ void SongWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+void SongWindow::showEvent(QShowEvent* event) {
+    // Qt makes a window with a parent a transient of it, which the window manager keeps above the
+    // main window: this one stands beside it, and either comes up when activated.
+    if (QWindow* handle = windowHandle()) {
+        handle->setTransientParent(nullptr);
+    }
+    QMainWindow::showEvent(event);
 }
 
 bool SongWindow::event(QEvent* event) {
@@ -1074,10 +1326,16 @@ ladovik::song_page::Content SongWindow::PrintedPage() const {
         {reading_, static_cast<music::Accidentals>(spelling_->currentData().toInt())},
         std::nullopt,
         semitones_,
-        modes_->checkedId() == static_cast<int>(Mode::Capo) ? capo_->value() : sheet_.capo.value_or(0)};
+        modes_->checkedId() == static_cast<int>(Mode::Capo) ? capo_->value() : sheet_.capo.value_or(0),
+        {}};
     if (songKey_) {
         page.key = music::Key{music::MovePitch(songKey_->tonic, semitones_), songKey_->minor};
     }
+    for (const ChordChart::Chord& chord : charted_) {
+        page.chart.push_back({chord.name, chord.symbol});
+    }
+    page.instrument = &ChosenInstrument();
+    page.leftHanded = leftHanded_->isChecked();
     return page;
 }
 
@@ -1107,7 +1365,7 @@ void AddCommand(QMenu* menu, QWidget* owner) {
             if (const QScreen* screen = owner->screen()) {
                 (*window)->resize((*window)->size().boundedTo(screen->availableGeometry().size() * 9 / 10));
             }
-            ladovik::window_style::PlaceCentred(*window);
+            ladovik::window_style::PlaceBeside(*window, owner->window());
         }
         ladovik::window_style::BringUp(*window);
     });

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "chord_chart.h"
+#include "instrument.h"
 #include "notation_guess.h"
 #include "sheet.h"
 #include "song_page.h"
@@ -11,14 +13,17 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <vector>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class SongPlayControls;
 class QSpinBox;
 class QTextDocument;
@@ -53,6 +58,7 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum class Mode { Shift, Key, Capo };
@@ -83,6 +89,14 @@ private:
     // The song's notation and key: as chosen, or found from the text.
     void FillSongKeys();
     QString Describe() const;
+    // The diagrams of the result's chords, each once, in the order they first come.
+    void ShowChart();
+    const ladovik::music::Instrument& ChosenInstrument() const;
+    // The diagram of the chord under the result's cursor.
+    void MarkChordAtCursor();
+    void OpenCapo();
+    // The chart's chords as they sound.
+    std::vector<ladovik::music::ChordSymbol> SoundingChords() const;
     // The result for paper, and the name it goes by there.
     ladovik::song_page::Content PrintedPage() const;
     QString PrintedTitle() const;
@@ -110,10 +124,17 @@ private:
     QComboBox* spelling_ = nullptr;
     QLabel* songKeyLabel_ = nullptr;
     QComboBox* songKeyChoice_ = nullptr; // the song's key: found, or one of the 24
+    QLabel* instrumentLabel_ = nullptr;
+    QComboBox* instrument_ = nullptr;
+    QCheckBox* leftHanded_ = nullptr;
+    QPushButton* capoButton_ = nullptr; // the capo window for the song's chords
 
     QLabel* resultLabel_ = nullptr;
     QPlainTextEdit* result_ = nullptr;
     QLabel* info_ = nullptr;
+    QLabel* chartLabel_ = nullptr;
+    ChordChart* chart_ = nullptr;
+    QScrollArea* chartScroll_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
@@ -129,8 +150,11 @@ private:
     std::optional<ladovik::music::NotationChoice> found_;                 // when it was found
     int semitones_ = 0;
     QString resultText_;
-    QString text_;              // the sheet, exactly; the source box only shows it
-    bool sourceEdited_ = false; // typed into since text_ was taken from it
+    std::vector<ChordChart::Chord> charted_; // the chart's chords, each once, as read from the result
+    std::vector<int> chartOfSpan_;           // for each of sheet_.chords, -1 if unread
+    std::vector<int> chartOfHeard_;          // for each chord «Проиграть» plays
+    QString text_;                           // the sheet, exactly; the source box only shows it
+    bool sourceEdited_ = false;              // typed into since text_ was taken from it
     bool settingSource_ = false;
     int usualEnding_ = 0; // of the sheet's lines, for a line typed
     QString openedPath_;  // the song's own file, to save beside it
