@@ -43,6 +43,7 @@ void ChordChart::SetInstrument(const ladovik::music::Instrument& instrument, boo
     }
     instrument_ = &instrument;
     leftHanded_ = leftHanded;
+    made_.clear();
     const int marked = marked_;
     Rebuild();
     Mark(marked);
@@ -82,12 +83,34 @@ bool ChordChart::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+
+// The diagrams kept at most: a song's chords in all twelve keys, and then some.
+constexpr qsizetype MadeKept = 1024;
+
+} // namespace
+
 void ChordChart::Rebuild() {
-    qDeleteAll(diagrams_);
-    diagrams_.clear();
-    for (const Chord& chord : chords_) {
-        auto* diagram = new ladovik::chord_diagram::Widget(
-            ladovik::chord_diagram::Of(chord.name, chord.symbol, *instrument_, leftHanded_), this);
+    // The controls there are take the new chords: making them anew is what a turn of a song's shift cost.
+    while (diagrams_.size() > static_cast<qsizetype>(chords_.size())) {
+        delete diagrams_.takeLast();
+    }
+    for (std::size_t i = 0; i < chords_.size(); ++i) {
+        const Chord& chord = chords_[i];
+        auto found = made_.constFind(chord.name);
+        if (found == made_.constEnd() && made_.size() >= MadeKept) {
+            made_.clear();
+        }
+        if (found == made_.constEnd()) {
+            found = made_.insert(
+                chord.name, ladovik::chord_diagram::Of(chord.name, chord.symbol, *instrument_, leftHanded_));
+        }
+        if (i < static_cast<std::size_t>(diagrams_.size())) {
+            diagrams_[static_cast<qsizetype>(i)]->Show(*found);
+            diagrams_[static_cast<qsizetype>(i)]->SetMarked(false);
+            continue;
+        }
+        auto* diagram = new ladovik::chord_diagram::Widget(*found, this);
         diagrams_ << diagram;
         const auto index = static_cast<int>(diagrams_.size()) - 1;
         ChordActivation::Install(diagram, [this, index] { return Sound(index); });

@@ -8,6 +8,7 @@
 #include "instrument.h"
 #include "performance.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -77,4 +78,7 @@ private:
     int capo_ = 0;
     int marked_ = -1;
     QList<ladovik::chord_diagram::Widget*> diagrams_;
+    // The diagrams made for this instrument and hand, by chord name: a song turned
+    // up and back, or a capo moved, shows the same chords again.
+    QHash<QString, ladovik::chord_diagram::Diagram> made_;
 };

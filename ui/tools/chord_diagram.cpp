@@ -267,14 +267,19 @@ QSize WidgetSize(int strings) {
     return {strings > 6 ? 96 : 84, 116};
 }
 
-Widget::Widget(Diagram diagram, QWidget* parent) : QWidget(parent), diagram_(std::move(diagram)) {
+Widget::Widget(Diagram diagram, QWidget* parent) : QWidget(parent) {
+    Show(std::move(diagram));
+}
+
+void Widget::Show(Diagram diagram) {
+    diagram_ = std::move(diagram);
     setObjectName(QStringLiteral("Diagram_") + diagram_.name);
     setAccessibleName(Description(diagram_));
-    if (diagram_.shape) {
-        setAccessibleDescription(QString::fromStdString(ladovik::music::VoicingTab(*diagram_.shape)));
-    }
+    setAccessibleDescription(
+        diagram_.shape ? QString::fromStdString(ladovik::music::VoicingTab(*diagram_.shape)) : QString());
     setToolTip(accessibleName());
     setFixedSize(WidgetSize(StringCount(diagram_)));
+    update();
 }
 
 void Widget::SetMarked(bool marked) {

@@ -86,6 +86,8 @@ public:
     explicit Widget(Diagram diagram, QWidget* parent = nullptr);
 
     const Diagram& Shown() const { return diagram_; }
+    // Another diagram in the same control, as a chart that changes its chords reuses it.
+    void Show(Diagram diagram);
     void SetMarked(bool marked);
     bool Marked() const { return marked_; }
     QSize sizeHint() const override;
