@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2027 Команда «Ладовик»
 // A strum as heard: rendered by FluidSynth and taken apart by a Fourier transform.
 
-#include "spectrum.h"
+#include "pitch_analysis.h"
 
 #include "performance.h"
 #include "renderer.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2027 Команда «Ладовик»
 
-#include "spectrum.h"
+#include "pitch_analysis.h"
 
 #include "performance.h"
 
