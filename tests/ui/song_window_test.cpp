@@ -9,6 +9,7 @@
 
 #include "capo_window.h"
 #include "chord_chart.h"
+#include "chord_player.h"
 #include "form1.h"
 #include "menu_keys.h"
 #include "song_file.h"
@@ -423,6 +424,13 @@ private slots:
         // Under a capo on the second fret: the shapes played there.
         Find<QSpinBox>("Capo")->setValue(2);
         QCOMPARE(ChartNames(chart), (QStringList{"Gm", "B", "Cm", "D7"}));
+        // And they sound where the capo puts them: Gm (355333) held on the second fret is Am.
+        QList<ladovik::sound::Shape> strums;
+        const auto watch = connect(ChordPlayer::Shared(), &ChordPlayer::StrumAsked, this,
+                                   [&strums](const ladovik::sound::Shape& shape) { strums << shape; });
+        QTest::mouseClick(chart->Diagrams().at(0), Qt::LeftButton);
+        disconnect(watch);
+        QCOMPARE(strums, (QList<ladovik::sound::Shape>{{45, 52, 57, 60, 64, 69}}));
         // On the instrument chosen, mirrored for a left hand.
         auto* instrument = Find<QComboBox>("Instrument");
         instrument->setCurrentIndex(instrument->findText(QStringLiteral("Укулеле")));

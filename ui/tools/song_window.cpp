@@ -1043,6 +1043,8 @@ void SongWindow::Show(Transposition& done) {
         }
     }
     chart_->SetInstrument(ChosenInstrument(), leftHanded_->isChecked());
+    // Under a capo the shapes shown sound where the capo puts them.
+    chart_->SetCapo(modes_->checkedId() == static_cast<int>(Mode::Capo) ? capo_->value() : 0);
     // Drawn anew only when the chords change, not at every key typed.
     if (!std::equal(done.chart.begin(), done.chart.end(), charted_.begin(), charted_.end(),
                     [](const ChordChart::Chord& a, const ChordChart::Chord& b) {
