@@ -4,6 +4,7 @@
 #include "chord_symbol.h"
 
 #include "pitch.h"
+#include "suffix_words.h"
 
 #include <array>
 #include <cstddef>
@@ -81,63 +82,18 @@ struct SuffixReading {
     bool other = false;
 };
 
-bool TakeAny(std::string_view& rest, std::initializer_list<std::string_view> words) {
-    for (std::string_view word : words) {
-        if (rest.starts_with(word)) {
-            rest.remove_prefix(word.size());
-            return true;
-        }
-    }
-    return false;
-}
-
-bool IsDegree(int degree) {
-    switch (degree) {
-    case 2:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 9:
-    case 11:
-    case 13:
-    case 69:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A chord's degree: 2, 4, 5, 6, 7, 9, 11, 13 (and 69 for 6/9). Two digits that make no degree are
-// two degrees run together, as Russian songbooks write "75-" for 7 and a lowered fifth.
-std::optional<int> TakeDegree(std::string_view& rest) {
-    for (const std::size_t digits : {std::size_t{2}, std::size_t{1}}) {
-        if (rest.size() < digits || !IsDigit(rest[0]) || !IsDigit(rest[digits - 1])) {
-            continue;
-        }
-        const int degree = digits == 2 ? (rest[0] - '0') * 10 + (rest[1] - '0') : rest[0] - '0';
-        if (IsDegree(degree)) {
-            rest.remove_prefix(digits);
-            return degree;
-        }
-    }
-    return std::nullopt;
-}
-
 // A "+" or "-" written after a degree raises or lowers it ("5-", "9+", and "7+" for an augmented
 // seventh chord), as Russian songbooks write them; false when the sign cannot go there.
-bool TakeSignAfter(std::string_view& rest, int degree, SuffixReading& reading) {
-    if (rest.empty() || (rest[0] != '+' && rest[0] != '-') || (rest.size() > 1 && IsDigit(rest[1]))) {
+bool SignAfterFits(std::string_view& rest, int degree, SuffixReading& reading) {
+    const int sign = TakeSignAfter(rest);
+    if (sign == 0) {
         return true;
     }
-    const bool raised = rest[0] == '+';
-    if (degree == 5 || (degree == 7 && raised)) {
+    if (degree == 5 || (degree == 7 && sign > 0)) {
         reading.other = true;
-    } else if (degree != 9 && degree != 11 && degree != 13) {
-        return false;
+        return true;
     }
-    rest.remove_prefix(1);
-    return true;
+    return degree == 9 || degree == 11 || degree == 13;
 }
 
 std::optional<SuffixReading> ReadSuffix(std::string_view rest) {
@@ -191,7 +147,7 @@ std::optional<SuffixReading> ReadSuffix(std::string_view rest) {
         }
         if (TakeAny(rest, {"/"sv, "|"sv})) { // 6/9, 7/5-, 7|5-
             const auto degree = TakeDegree(rest);
-            if (!degree || !TakeSignAfter(rest, *degree, reading)) {
+            if (!degree || !SignAfterFits(rest, *degree, reading)) {
                 return std::nullopt;
             }
             continue;
@@ -211,7 +167,7 @@ std::optional<SuffixReading> ReadSuffix(std::string_view rest) {
             continue;
         }
         const auto degree = TakeDegree(rest);
-        if (!degree || !TakeSignAfter(rest, *degree, reading)) {
+        if (!degree || !SignAfterFits(rest, *degree, reading)) {
             return std::nullopt;
         }
         // C5 has no third, C2 and C4 stand for sus2 and sus4.

@@ -5,9 +5,10 @@
 
 #include "voicing_tones.h"
 
+#include "suffix_words.h"
+
 #include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 #include <string_view>
 
 namespace ladovik::music {
@@ -28,45 +29,6 @@ constexpr int DimSeventh = 9;
 constexpr int MinorSeventh = 10;
 constexpr int MajorSeventh = 11;
 constexpr int None = -1;
-
-bool TakeAny(std::string_view& rest, std::initializer_list<std::string_view> words) {
-    for (std::string_view word : words) {
-        if (rest.starts_with(word)) {
-            rest.remove_prefix(word.size());
-            return true;
-        }
-    }
-    return false;
-}
-
-std::optional<int> TakeDegree(std::string_view& rest) {
-    std::size_t digits = 0;
-    while (digits < rest.size() && digits < 3 && rest[digits] >= '0' && rest[digits] <= '9') {
-        ++digits;
-    }
-    if (digits == 0 || (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')) {
-        return std::nullopt;
-    }
-    int degree = 0;
-    for (std::size_t i = 0; i < digits; ++i) {
-        degree = degree * 10 + (rest[i] - '0');
-    }
-    switch (degree) {
-    case 2:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 9:
-    case 11:
-    case 13:
-    case 69:
-        rest.remove_prefix(digits);
-        return degree;
-    default:
-        return std::nullopt;
-    }
-}
 
 // +1 for a sharp or "+", -1 for a flat or "-", and the bytes it took.
 std::pair<int, std::size_t> TakeAlteration(std::string_view rest) {
@@ -155,6 +117,22 @@ void Extend(Reading& reading, int degree) {
     }
 }
 
+// A degree with a sign after it, as Russian songbooks write them: "5-" and
+// "5+" the fifth lowered or raised, "7+" a seventh chord with a raised fifth,
+// "9+" or "9-" the ninth altered.
+void AddSignedDegree(Reading& reading, int degree, int sign) {
+    if (degree == 5) {
+        reading.fifth = Fifth + sign;
+        return;
+    }
+    SetSeventh(reading);
+    if (degree == 7) {
+        reading.fifth = SharpFifth;
+    } else {
+        reading.added.push_back(DegreeSemitones(degree) + sign);
+    }
+}
+
 bool ReadWord(Reading& reading, std::string_view& rest, bool atStart) {
     if (TakeAny(rest, {"\u0394"sv})) {
         reading.majorPending = true;
@@ -179,7 +157,8 @@ bool ReadWord(Reading& reading, std::string_view& rest, bool atStart) {
         reading.fifth = SharpFifth;
         return true;
     }
-    if (TakeAny(rest, {"dim"sv, "\u00B0"sv})) {
+    // "0" is the Soviet songbook's diminished.
+    if (TakeAny(rest, {"dim"sv, "\u00B0"sv}) || (atStart && TakeAny(rest, {"0"sv}))) {
         reading.third = MinorThird;
         reading.fifth = FlatFifth;
         reading.diminished = true;
@@ -244,12 +223,16 @@ bool ReadWord(Reading& reading, std::string_view& rest, bool atStart) {
     if (TakeAny(rest, {","sv})) {
         return true;
     }
-    if (TakeAny(rest, {"/"sv})) { // 6/9, 7/9: the degree is added
+    if (TakeAny(rest, {"/"sv, "|"sv})) { // 6/9, 7/9: the degree is added; 7/5-, 7|5-: altered
         const auto degree = TakeDegree(rest);
         if (!degree) {
             return false;
         }
-        reading.added.push_back(DegreeSemitones(*degree));
+        if (const int sign = TakeSignAfter(rest); sign != 0) {
+            AddSignedDegree(reading, *degree, sign);
+        } else {
+            reading.added.push_back(DegreeSemitones(*degree));
+        }
         return true;
     }
     const auto [step, size] = TakeAlteration(rest);
@@ -269,6 +252,10 @@ bool ReadWord(Reading& reading, std::string_view& rest, bool atStart) {
     const auto degree = TakeDegree(rest);
     if (!degree) {
         return false;
+    }
+    if (const int sign = TakeSignAfter(rest); sign != 0) {
+        AddSignedDegree(reading, *degree, sign);
+        return true;
     }
     switch (*degree) {
     case 2:

@@ -70,7 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
         // The bass counts as a note above the root, and must sound.
         TonesCase{"Inversion", "C/E", {0, 4, 7}, {0, 4, 7}},
         TonesCase{"BassOutside", "C/D", {0, 2, 4, 7}, {0, 2, 4, 7}},
-        TonesCase{"MinorOverSeventh", "Am/G", {0, 3, 7, 10}, {0, 3, 7, 10}}));
+        TonesCase{"MinorOverSeventh", "Am/G", {0, 3, 7, 10}, {0, 3, 7, 10}},
+        // The Soviet and Russian songbooks' signs after a degree, read as the chord reader reads them.
+        TonesCase{"FlatFifthAfterSlash", "C7/5-", {0, 4, 6, 10}, {0, 4, 6, 10}},
+        TonesCase{"FlatFifthRunTogether", "C75-", {0, 4, 6, 10}, {0, 4, 6, 10}},
+        TonesCase{"FlatFifthAfterBar", "C7|5-", {0, 4, 6, 10}, {0, 4, 6, 10}},
+        TonesCase{"HalfDiminishedSoviet", "Cm7/5-", {0, 3, 6, 10}, {0, 3, 6, 10}},
+        TonesCase{"MinorFlatFifth", "Cm-5", {0, 3, 6}, {0, 3, 6}},
+        TonesCase{"NinthAfterSlash", "C7/9", {0, 2, 4, 7, 10}, {0, 2, 4, 10}},
+        TonesCase{"SharpNinthAfterSlash", "C7/9+", {0, 3, 4, 7, 10}, {0, 3, 4, 10}},
+        TonesCase{"FlatNinthAfterSlash", "C7/9-", {0, 1, 4, 7, 10}, {0, 1, 4, 10}},
+        TonesCase{"AugmentedSoviet", "C5+", {0, 4, 8}, {0, 4, 8}},
+        TonesCase{"AugmentedSeventhSoviet", "C7+", {0, 4, 8, 10}, {0, 4, 8, 10}},
+        TonesCase{"DiminishedSoviet", "C0", {0, 3, 6}, {0, 3, 6}}));
 
 TEST(ChordTonesTest, KeepsTheBassAsAPitchClass) {
     const auto tones = ReadChordTones(*ReadChord("G/H"));
