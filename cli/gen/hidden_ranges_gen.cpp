@@ -4,30 +4,11 @@
 // that an echoed text escapes, read from ICU's Unicode properties. The program
 // itself then needs no ICU at run time, and no one keeps the table by hand.
 // hidden_ranges_gen OUTPUT
-#include <unicode/uchar.h>
+#include "hidden_by_icu.h"
+
 #include <unicode/uversion.h>
 
 #include <cstdio>
-
-namespace {
-
-// Characters that show nothing, or act on the text around them, rather than a glyph.
-bool IsHidden(UChar32 codePoint) {
-    switch (u_charType(codePoint)) {
-    case U_CONTROL_CHAR:
-    case U_FORMAT_CHAR:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
-    case U_PRIVATE_USE_CHAR:
-    case U_SURROGATE:
-    case U_UNASSIGNED:
-        return true;
-    default:
-        return u_hasBinaryProperty(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
-    }
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -47,11 +28,11 @@ int main(int argc, char** argv) {
                            version) > 0;
     constexpr UChar32 Last = 0x10FFFF;
     for (UChar32 first = 0; ok && first <= Last; ++first) {
-        if (!IsHidden(first)) {
+        if (!ladovik::cli::HiddenByIcu(first)) {
             continue;
         }
         UChar32 last = first;
-        while (last < Last && IsHidden(last + 1)) {
+        while (last < Last && ladovik::cli::HiddenByIcu(last + 1)) {
             ++last;
         }
         ok = std::fprintf(out, "{0x%04X, 0x%04X},\n", static_cast<unsigned>(first),

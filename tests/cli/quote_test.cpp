@@ -3,10 +3,10 @@
 
 #include "quote.h"
 
+#include "gen/hidden_by_icu.h"
 #include "text_codec.h"
 
 #include <gtest/gtest.h>
-#include <unicode/uchar.h>
 
 #include <clocale>
 #include <string>
@@ -56,20 +56,6 @@ INSTANTIATE_TEST_SUITE_P(
 // The program carries ICU's verdicts as a table of ranges; asked here of ICU
 // itself, for every code point, so that a range cut wrong shows.
 TEST(EscapingTable, HidesExactlyWhatIcuSaysShowsNothing) {
-    const auto icuHides = [](UChar32 c) {
-        switch (u_charType(c)) {
-        case U_CONTROL_CHAR:
-        case U_FORMAT_CHAR:
-        case U_LINE_SEPARATOR:
-        case U_PARAGRAPH_SEPARATOR:
-        case U_PRIVATE_USE_CHAR:
-        case U_SURROGATE:
-        case U_UNASSIGNED:
-            return true;
-        default:
-            return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
-        }
-    };
     int wrong = 0;
     for (UChar32 c = 0; c <= 0x10FFFF && wrong < 5; ++c) {
         if (c == U'\\') {
@@ -77,7 +63,7 @@ TEST(EscapingTable, HidesExactlyWhatIcuSaysShowsNothing) {
         }
         const std::u32string text(1, static_cast<char32_t>(c));
         const bool hidden = Escape(text) != text;
-        if (hidden != icuHides(c)) {
+        if (hidden != HiddenByIcu(c)) {
             ADD_FAILURE() << std::hex << "U+" << c << (hidden ? " escaped" : " shown");
             ++wrong;
         }
