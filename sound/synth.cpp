@@ -6,6 +6,7 @@
 #include "fluid_synth_library.h"
 #include "sound_font.h"
 
+#include <dlfcn.h>
 #include <mutex>
 
 namespace ladovik::sound {
@@ -16,12 +17,33 @@ constexpr int Channel = 0;
 // FluidSynth's default gain of 0.2 leaves a strum of six strings faint.
 constexpr double Gain = 0.5;
 
+extern "C" {
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler handler);
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+}
+
+// ALSA, which FluidSynth brings in, prints a screenful of its own while it
+// looks for a card that is not there; the player reports that in one line.
+void QuietAlsa() {
+    void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (alsa == nullptr) {
+        return;
+    }
+    if (const auto set = reinterpret_cast<SetAlsaErrorHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) {
+        set(&IgnoreAlsaError);
+    }
+    ::dlclose(alsa);
+}
+
 void QuietLogs(const FluidSynthLibrary& fluid) {
     static std::once_flag once;
     std::call_once(once, [&fluid] {
         for (const int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
             fluid.fluid_set_log_function(level, nullptr, nullptr);
         }
+        QuietAlsa();
     });
 }
 

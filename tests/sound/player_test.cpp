@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace ladovik::sound_test {
@@ -152,6 +154,20 @@ TEST(Player, WithoutADeviceStaysSilentAndSaysSo) {
     player.SetPaused(true);
     player.Stop();
     EXPECT_EQ(player.Now(), Player::State::NoDevice);
+}
+
+TEST(Player, AlsaLooksForACardWithoutWritingToStandardError) {
+    // With no such card ALSA fails on any machine, and writes a page of its own unless told not to.
+    ::setenv("ALSA_CARD", "ladovik-no-such-card", 1);
+    testing::internal::CaptureStderr();
+    {
+        Player player({{LADOVIK_TEST_SOUNDFONT}, "alsa", false});
+        player.Play(sound::Performance{});
+        player.WaitLoaded();
+    }
+    const std::string written = testing::internal::GetCapturedStderr();
+    ::unsetenv("ALSA_CARD");
+    EXPECT_EQ(written, "");
 }
 
 TEST(SoundFont, TheFirstReadableCandidateIsTaken) {
