@@ -51,8 +51,10 @@ enum class LineProblem { TooLong, NotInCharset };
 
 std::u32string Reason(LineProblem problem, LocaleText& text) {
     if (problem == LineProblem::TooLong) {
-        return U"больше " + FromAscii(std::to_string(MaxLineLength)) +
-               U" символов, поле ввода столько не примет.";
+        std::u32string reason = U"больше ";
+        reason += FromAscii(std::to_string(MaxLineLength));
+        reason += U" символов, поле ввода столько не примет.";
+        return reason;
     }
     return U"не в кодировке " + text.DecodeEscaping(text.CharsetName()) + U".";
 }

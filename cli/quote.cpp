@@ -67,7 +67,13 @@ std::u32string QuoteArgument(std::string_view bytes, LocaleText& text) {
     // more characters than are shown, however long the argument is.
     const std::u32string decoded = text.DecodeEscaping(bytes.substr(0, (QuotedLength + 1) * 4));
     const std::u32string_view shown = std::u32string_view(decoded).substr(0, QuotedLength);
-    return U"«" + Escape(shown) + U"»" + (shown.size() < decoded.size() ? U"…" : U"");
+    std::u32string quoted = U"«";
+    quoted += Escape(shown);
+    quoted += U"»";
+    if (shown.size() < decoded.size()) {
+        quoted += U"…";
+    }
+    return quoted;
 }
 
 } // namespace ladovik::cli

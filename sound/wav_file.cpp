@@ -53,8 +53,15 @@ bool WriteAll(int fd, std::string_view bytes) {
 std::filesystem::path TemporaryName(const std::filesystem::path& path, unsigned attempt) {
     static std::atomic<unsigned> counter{0};
     std::filesystem::path name = path;
-    name.replace_filename("." + path.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                          std::to_string(counter++) + "-" + std::to_string(attempt));
+    std::string hidden = ".";
+    hidden += path.filename().string();
+    hidden += '.';
+    hidden += std::to_string(::getpid());
+    hidden += '-';
+    hidden += std::to_string(counter++);
+    hidden += '-';
+    hidden += std::to_string(attempt);
+    name.replace_filename(hidden);
     return name;
 }
 
