@@ -105,32 +105,40 @@ void AppendRows(std::string& rows, const ChordState& state, std::optional<int> k
 }
 
 // The mark the capo window gives the fret: the easiest of frets 0 to 7, or fewer hard shapes above them.
-std::u32string CapoMark(const music::CapoChoice& choice) {
+std::string CapoMark(const music::CapoChoice& choice) {
     if (choice.easiest) {
-        return U" ← " + FromUtf8(music::messages::Easiest);
+        return std::string(" ← ") + music::messages::Easiest;
     }
-    return choice.fewerHigher ? U" ← " + FromUtf8(music::messages::FewerHigher) : U"";
+    return choice.fewerHigher ? std::string(" ← ") + music::messages::FewerHigher : std::string();
 }
 
 // "лад 5: Em/Am/H (баррэ: 1)" for every fret, marked as the capo window marks it (the
-// guitar's best shapes, a stretch counted as a barre); or the shapes of one fret alone.
-std::u32string CapoLines(const ChordState& state, const Options::Capo& capo) {
+// guitar's best shapes, a stretch counted as a barre); or the shapes of one fret alone. UTF-8.
+std::string CapoLines(const ChordState& state, const Options::Capo& capo) {
     if (capo.fret) {
-        return FromAscii(music::ProgressionText(music::Moved(state.Chords, -*capo.fret))) + U"\n";
+        return music::ProgressionText(music::Moved(state.Chords, -*capo.fret)) + "\n";
     }
     const music::Instrument& guitar = music::InstrumentOf(music::InstrumentKind::Guitar);
     const music::CapoAdvice advice =
         music::AdviseCapo(music::TriadSymbols(state.Chords), [&guitar](const music::ChordSymbol& chord) {
             return music::EffortOn(chord, guitar);
         });
-    std::u32string lines;
+    std::string lines;
     for (const music::CapoChoice& choice : advice.frets) {
-        lines += FromUtf8(music::messages::Fret) + U" " + FromAscii(std::to_string(choice.fret)) + U": " +
-                 FromAscii(music::TriadsText(choice.shapes)) + U" (" + FromUtf8(music::messages::Barre) +
-                 U": " + FromAscii(std::to_string(choice.barres + choice.stretches)) + U")" +
-                 CapoMark(choice) + U"\n";
+        lines += std::string(music::messages::Fret) + " " + std::to_string(choice.fret) + ": " +
+                 music::TriadsText(choice.shapes) + " (" + music::messages::Barre + ": " +
+                 std::to_string(choice.barres + choice.stretches) + ")" + CapoMark(choice) + "\n";
     }
     return lines;
+}
+
+// Our own UTF-8 text: in a UTF-8 locale it is already what the conversion would make of it.
+void PrintUtf8(Console& console, LocaleText& text, std::string_view utf8) {
+    if (text.CharsetName() == "UTF-8") {
+        console.Write(utf8);
+    } else {
+        console.Print(FromUtf8(utf8));
+    }
 }
 
 // Rows hold only the 24 names, which are ASCII, and in most charsets need no conversion.
@@ -186,7 +194,7 @@ void TransposeOneLine(const Options& options, Console& console, LocaleText& text
         }
     }
     if (options.capo) {
-        console.Print(CapoLines(state, *options.capo));
+        PrintUtf8(console, text, CapoLines(state, *options.capo));
     } else {
         std::string rows;
         AppendRows(rows, state, options.key);
@@ -248,7 +256,7 @@ void TransposeEachLine(const Options& options, Console& console, LocaleText& tex
             rows += '\n';
         }
         if (options.capo) {
-            console.Print(FromAscii(rows) + CapoLines(state, *options.capo));
+            PrintUtf8(console, text, rows + CapoLines(state, *options.capo));
             continue;
         }
         // Only the rows that are printed are made, straight into one buffer.

@@ -23,18 +23,31 @@ std::vector<ChordSymbol> MovedAll(const std::vector<ChordSymbol>& chords, int se
     return moved;
 }
 
-// The effort of each distinct chord once, then counted for every time it comes.
-void Count(CapoChoice& choice, const EffortOf& effort) {
-    const std::vector<ChordSymbol> distinct = DistinctSymbols(choice.shapes);
-    std::vector<ShapeEffort> efforts;
-    efforts.reserve(distinct.size());
-    for (const ChordSymbol& chord : distinct) {
-        efforts.push_back(effort(chord));
+// Each chord's effort asked once, however often and on however many frets it comes:
+// a progression moved through twelve frets or keys meets most of its chords again.
+class Efforts {
+public:
+    explicit Efforts(const EffortOf& effort) : effort_(effort) {}
+
+    ShapeEffort Of(const ChordSymbol& chord) {
+        const auto known = std::find(chords_.begin(), chords_.end(), chord);
+        if (known != chords_.end()) {
+            return efforts_[static_cast<std::size_t>(known - chords_.begin())];
+        }
+        chords_.push_back(chord);
+        efforts_.push_back(effort_(chord));
+        return efforts_.back();
     }
+
+private:
+    const EffortOf& effort_;
+    std::vector<ChordSymbol> chords_;
+    std::vector<ShapeEffort> efforts_;
+};
+
+void Count(CapoChoice& choice, Efforts& efforts) {
     for (const ChordSymbol& chord : choice.shapes) {
-        const auto at =
-            static_cast<std::size_t>(std::find(distinct.begin(), distinct.end(), chord) - distinct.begin());
-        const ShapeEffort& shape = efforts[at];
+        const ShapeEffort shape = efforts.Of(chord);
         choice.unplayable += shape.playable ? 0 : 1;
         choice.barres += shape.playable && shape.barre ? 1 : 0;
         choice.stretches += shape.playable && shape.stretch ? 1 : 0;
@@ -66,11 +79,12 @@ ShapeEffort EffortOn(const ChordSymbol& chord, const Instrument& instrument) {
 
 CapoAdvice AdviseCapo(const std::vector<ChordSymbol>& sounding, const EffortOf& effort) {
     CapoAdvice advice;
+    Efforts efforts(effort);
     for (int fret = 0; fret < CapoFrets; ++fret) {
         CapoChoice& choice = advice.frets[static_cast<std::size_t>(fret)];
         choice.fret = fret;
         choice.shapes = MovedAll(sounding, -fret);
-        Count(choice, effort);
+        Count(choice, efforts);
     }
     const auto low = advice.frets.begin();
     const auto high = low + HighestEasyFret + 1;
@@ -96,11 +110,12 @@ KeyAdvice FewestHardKeys(const std::vector<ChordSymbol>& sounding, const EffortO
         return advice;
     }
     std::optional<std::tuple<int, int, int>> fewest;
+    Efforts efforts(effort);
     for (int step = 0; step < PitchClassCount; ++step) {
         const int firstRoot = MovePitch(PitchOfA, step);
         CapoChoice choice;
         choice.shapes = MovedAll(sounding, firstRoot - sounding.front().root);
-        Count(choice, effort);
+        Count(choice, efforts);
         const auto hardness = Hardness(choice);
         if (!fewest || hardness < *fewest) {
             fewest = hardness;

@@ -51,7 +51,8 @@ struct CapoAdvice {
 };
 
 // Shapes with no way to play them first, then the hard ones (a barre or a stretch, each
-// counting), then the barres: the lower the better, the lower fret first.
+// counting), then the barres: the lower the better, the lower fret first. Here and in
+// FewestHardKeys `effort` is asked once for each distinct chord.
 CapoAdvice AdviseCapo(const std::vector<ChordSymbol>& sounding, const EffortOf& effort);
 
 // For a singer free to choose the key: the pitch classes the first chord would start on

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <optional>
 
 namespace ladovik::music {
 namespace {
@@ -111,16 +112,26 @@ struct Walk {
 } // namespace
 
 bool SoundsTheChord(const Voicing& voicing, const Instrument& instrument, const ChordTones& tones) {
-    const auto notes = SoundingNotes(voicing, instrument);
-    if (notes.empty() || !std::ranges::all_of(notes, [&](int midi) { return InChord(tones, midi); })) {
-        return false;
-    }
-    for (const int note : tones.essential) {
-        if (std::ranges::none_of(notes, [&](int midi) { return MovePitch(midi - tones.root, 0) == note; })) {
+    // The notes SoundingNotes gives, walked without collecting them: the search asks this of every shape.
+    const std::size_t strings = std::min(voicing.frets.size(), instrument.strings.size());
+    unsigned heard = 0;
+    std::optional<int> lowest;
+    for (std::size_t string = 0; string < strings; ++string) {
+        if (voicing.frets[string] == MutedFret) {
+            continue;
+        }
+        const int midi = instrument.strings[string] + voicing.frets[string];
+        if (!InChord(tones, midi)) {
             return false;
         }
+        heard |= Bit(Interval(tones, midi));
+        lowest = std::min(lowest.value_or(midi), midi);
     }
-    return !tones.bass || MovePitch(std::ranges::min(notes), 0) == *tones.bass;
+    if (!lowest ||
+        std::ranges::any_of(tones.essential, [heard](int note) { return (heard & Bit(note)) == 0; })) {
+        return false;
+    }
+    return !tones.bass || MovePitch(*lowest, 0) == *tones.bass;
 }
 
 std::vector<Voicing> GenerateVoicings(const ChordTones& tones, const Instrument& instrument) {

@@ -374,6 +374,8 @@ $help_hint" -- "$cli" $'A\xff'
   koi8() { iconv -f UTF-8 -t KOI8-R <<<"$1"; }
   local in_koi8=(env LOCPATH="$work/locales" LC_ALL=ru_RU.KOI8-R "$cli")
   expect koi8-rows 0 "$amdme" '' -- "${in_koi8[@]}" Am/Dm/E
+  # The capo table's own words go through the charset too; KOI8-R has no arrow: "<-".
+  expect koi8-capo 0 "$(koi8 "$("$cli" --capo Am/Dm/E | sed 's/←/<-/')")" '' -- "${in_koi8[@]}" --capo Am/Dm/E
   expect koi8-chord-error 1 '' "$(koi8 "$chord_error")" -- "${in_koi8[@]}" Am7
   expect koi8-cyrillic-a 1 '' "$(koi8 "$chord_error")" -- "${in_koi8[@]}" "$(koi8 А)"
   expect koi8-cyrillic-48 1 '' "$(koi8 "$chord_error")" -- "${in_koi8[@]}" "$(printf '\xf6%.0s' {1..48})"

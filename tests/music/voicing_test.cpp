@@ -4,11 +4,13 @@
 // tunings and chord intervals, not the library's.
 
 #include "fingering.h"
+#include "known_voicings.h"
 #include "voicing.h"
 #include "voicing_generator.h"
 #include "voicing_hand.h"
 #include "voicing_rank.h"
 #include "voicing_shapes.h"
+#include "voicing_table.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +290,38 @@ TEST(KnownShapeTest, TheTwentyFourTriadsAreTheCapoWindowsShapes) {
             }
         }
     }
+}
+
+// The build compiles the tables (known_voicings_gen); what it wrote is every row as read from the text.
+TEST(KnownShapeTest, CompiledRowsAreTheTablesRowsRead) {
+    for (const Instrument& instrument : Instruments()) {
+        const auto text = KnownShapes(instrument.kind);
+        const auto compiled = KnownVoicings(instrument.kind);
+        ASSERT_EQ(compiled.size(), text.size()) << instrument.id;
+        for (std::size_t row = 0; row < text.size(); ++row) {
+            SCOPED_TRACE(std::string(instrument.id) + " " + std::string(text[row].chord) + " " +
+                         std::string(text[row].tab));
+            const auto read = ReadTableShape(text[row], instrument);
+            ASSERT_TRUE(read);
+            EXPECT_EQ(compiled[row].tones, BitsOf(read->tones));
+            EXPECT_EQ(ToVoicing(compiled[row], instrument.strings.size()), read->voicing);
+        }
+    }
+}
+
+// Each of these stops the build, naming the row.
+TEST(KnownShapeTest, RowsTheBuildRefuses) {
+    const Instrument& guitar = InstrumentOf(Guitar);
+    for (const KnownShape& row :
+         {KnownShape{"Am", "x0221"}, KnownShape{"Am", "x02z10"}, KnownShape{"Amx", "x02210"},
+          KnownShape{"Am", "x02220"}, KnownShape{"Am", "x07210"}}) {
+        SCOPED_TRACE(std::string(row.chord) + " " + std::string(row.tab));
+        EXPECT_FALSE(ReadTableShape(row, guitar));
+    }
+    const auto dashed = ReadTableShape({"A", "x-12-14-14-14-12"}, guitar);
+    ASSERT_TRUE(dashed);
+    EXPECT_EQ(dashed->voicing.frets, (std::vector<int>{-1, 12, 14, 14, 14, 12}));
+    EXPECT_TRUE(dashed->voicing.known);
 }
 
 // The generator alone, ranked: what a player takes when no table has the chord.
