@@ -59,6 +59,8 @@ SongPlayControls::SongPlayControls(QPlainTextEdit* result, QWidget* parent)
 
 void SongPlayControls::SetSheet(const ladovik::music::Sheet& sheet, ladovik::music::Notation notation,
                                 int capo) {
+    // What plays is marked in the result it came from.
+    playback_->Stop();
     sheet_ = sheet;
     notation_ = notation;
     capo_ = capo;

@@ -24,7 +24,7 @@ public:
     SongPlayControls(QPlainTextEdit* result, QWidget* parent);
 
     // What «Проиграть» plays: the sheet shown, how its chords are written, and
-    // the fret of a capo its shapes are for (0 for none).
+    // the fret of a capo its shapes are for (0 for none). Stops what plays.
     void SetSheet(const ladovik::music::Sheet& sheet, ladovik::music::Notation notation, int capo);
     SongPlayback* Playback() const { return playback_; }
     // For the window's tab order: the tempo, then the button.
