@@ -420,7 +420,7 @@ private slots:
         QCOMPARE(result->toPlainText(), QStringLiteral("B    E  B\nЛа-ла\nDm\n"));
         QCOMPARE(coloured(2), QStringLiteral("0+2"));
 
-        Paste(QStringLiteral("Ла\nЛа\nDm  E\nЛа\n"));
+        Paste(QStringLiteral("Ла\nЛа \U0001F3B8\nDm  E\nЛа\n")); // a character of two UTF-16 units before
         QCOMPARE(result->toPlainText(), Result());
         QCOMPARE(coloured(2), QStringLiteral("0+2 4+1"));
         auto* source = Find<QPlainTextEdit>("Source");
@@ -428,7 +428,7 @@ private slots:
         source->moveCursor(QTextCursor::Start);
         QTest::keyClicks(source, QStringLiteral("Am"));
         QTest::keyClick(source, Qt::Key_Return);
-        QCOMPARE(result->toPlainText(), QStringLiteral("Am\nЛа\nЛа\nDm  E\nЛа\n"));
+        QCOMPARE(result->toPlainText(), QStringLiteral("Am\nЛа\nЛа \U0001F3B8\nDm  E\nЛа\n"));
         QCOMPARE(coloured(0), QStringLiteral("0+2"));
         QCOMPARE(coloured(3), QStringLiteral("0+2 4+1"));
 

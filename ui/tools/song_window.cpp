@@ -146,20 +146,24 @@ public:
     explicit ShownText(qsizetype size) { text_.reserve(size); }
 
     void Append(QStringView part) {
+        qsizetype kept = 0; // where the characters not yet taken begin
         for (qsizetype i = 0; i < part.size(); ++i) {
-            const QChar c = part[i];
             const Ending ending = EndingAt(part, i);
             if (ending != EndingCount) {
+                text_ += part.sliced(kept, i - kept);
                 Break(ending);
                 i += ending == CrLf ? 1 : 0;
+                kept = i + 1;
                 continue;
             }
-            if (column_ >= ShownPiece && !c.isLowSurrogate()) {
+            if (column_ >= ShownPiece && !part[i].isLowSurrogate()) {
+                text_ += part.sliced(kept, i - kept);
                 Break(Piece);
+                kept = i;
             }
-            text_ += c;
             ++column_;
         }
+        text_ += part.sliced(kept);
     }
     qsizetype Size() const { return text_.size(); }
     const QString& Text() const { return text_; }
@@ -1027,11 +1031,21 @@ std::shared_ptr<SongWindow::Transposition> SongWindow::Transpose(const Request& 
     done->sheet = music::TransposeSheet(request.text, options);
 
     const std::string& text = done->sheet.text;
-    ShownText shown(static_cast<qsizetype>(text.size()));
-    std::size_t copied = 0;
+    done->text = QString::fromStdString(text);
+    ShownText shown(done->text.size());
+    std::size_t copied = 0;    // bytes of the text
+    qsizetype copiedUnits = 0; // and what they are in done->text, which the chords' places count in bytes
     const auto copy = [&](std::size_t end) {
-        shown.Append(QString::fromUtf8(text.data() + copied, static_cast<qsizetype>(end - copied)));
+        qsizetype units = 0;
+        for (std::size_t i = copied; i < end; ++i) {
+            // A UTF-8 lead byte starts a character, one of four bytes a surrogate pair.
+            const auto byte = static_cast<unsigned char>(text[i]);
+            units += ((byte & 0xC0) != 0x80 ? 1 : 0) + (byte >= 0xF0 ? 1 : 0);
+        }
+        units = std::min(units, done->text.size() - copiedUnits);
+        shown.Append(QStringView(done->text).sliced(copiedUnits, units));
         copied = end;
+        copiedUnits += units;
     };
     // The chords and the words left unread, in the order they stand.
     struct Marked {
@@ -1089,7 +1103,6 @@ std::shared_ptr<SongWindow::Transposition> SongWindow::Transpose(const Request& 
         done->document = ResultEdit::Document(done->shown, request.font);
         done->document->moveToThread(request.thread);
     }
-    done->text = QString::fromStdString(text);
     return done;
 }
 
