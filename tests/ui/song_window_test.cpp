@@ -116,6 +116,23 @@ void AnswerFileDialog(const char* name, const QString& path, const QString& filt
 }
 
 // A file-size limit while it lives (none for 0), as a full disk stops a write half-way.
+// Counts the events of one kind an object gets.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type) : type_(type) { watched->installEventFilter(this); }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count_ += event->type() == type_ ? 1 : 0;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int count_ = 0;
+};
+
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(qint64 bytes) : active_(bytes > 0) {
@@ -440,6 +457,13 @@ private slots:
         Find<QSpinBox>("Shift")->setValue(2);
         QCOMPARE(result->toPlainText(), SheetText("russian.up2.txt").repeated(10));
         QCOMPARE(scroll->value(), position);
+
+        // Painted once, its chords coloured in time for it.
+        QTest::qWait(50);
+        const EventCounter paints(result->viewport(), QEvent::Paint);
+        Find<QSpinBox>("Shift")->setValue(3);
+        QTest::qWait(50);
+        QCOMPARE(paints.Count(), 1);
     }
 
     void unknownChordsAreNamed() {

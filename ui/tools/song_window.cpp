@@ -248,10 +248,11 @@ public:
                              [](const ShownChord& c, int at) { return c.start + c.length < at; });
         return chord != chords_.end() && chord->start <= position ? chord->span : -1;
     }
-    // A new result in place of the one shown, the cursor at its start as in a new document. A long
-    // one comes in a document made for it on another thread; else only the lines that changed are
-    // replaced, so that a turn of the shift costs what it changes.
+    // A new result in place of the one shown, the cursor at its start as in a new document and the
+    // view where it was. A long one comes in a document made for it on another thread; else only the
+    // lines that changed are replaced, so that a turn of the shift costs what it changes.
     void Show(const QString& text, std::unique_ptr<QTextDocument> document, std::vector<ShownChord> chords) {
+        const int position = verticalScrollBar()->value();
         chords_ = std::move(chords);
         ++generation_; // the blocks kept are coloured again too, as they come into view
         if (document) {
@@ -266,6 +267,9 @@ public:
             setTextCursor(QTextCursor(this->document()));
         }
         shown_ = text;
+        verticalScrollBar()->setValue(position);
+        // Coloured now, in time for the paint to come: coloured as it paints, a block asks for another.
+        ColourShown();
     }
     void SetColours(const QColor& chord, const QColor& unknown) {
         chord_.setForeground(chord);
@@ -1125,10 +1129,7 @@ void SongWindow::Show(Transposition& done) {
         const QSignalBlocker quiet(shift_);
         shift_->setValue(semitones_);
     }
-    QScrollBar* scroll = result_->verticalScrollBar();
-    const int position = scroll->value();
     static_cast<ResultEdit*>(result_)->Show(done.shown, std::move(done.document), std::move(done.chords));
-    scroll->setValue(position);
     info_->setText(Describe());
     chartOfSpan_ = std::move(done.chartOfSpan);
     chartOfHeard_.clear();
