@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Команда «Ладовик»
 // The song window with a 300- and a 3,000-line sheet, on the offscreen platform:
 // one turn of the shift (up one, then two, in turn) until the window has painted
-// the new result, its chords in colour, against a bare QTextEdit of the same size
-// painting the same text. Each checks the text it shows at the end against the
-// sheet transposed here.
+// the new result, its chords in colour and their diagrams, against a bare
+// QTextEdit of the same size painting the same text. Each checks the text it
+// shows at the end against the sheet transposed here, and the window its
+// result's text and the chart's first chord too.
 
+#include "chord_chart.h"
+#include "chord_diagram.h"
 #include "song_window.h"
 
 #include "sheet.h"
@@ -16,6 +19,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -40,10 +44,20 @@ std::string Sheet(int lines) {
     return sheet;
 }
 
-QString Transposed(const std::string& sheet, int semitones) {
+ladovik::music::Sheet TransposedSheet(const std::string& sheet, int semitones) {
     ladovik::music::SheetOptions options;
     options.semitones = semitones;
-    return QString::fromStdString(ladovik::music::TransposeSheet(sheet, options).text);
+    return ladovik::music::TransposeSheet(sheet, options);
+}
+
+QString Transposed(const std::string& sheet, int semitones) {
+    return QString::fromStdString(TransposedSheet(sheet, semitones).text);
+}
+
+// The sheet's first chord, as written in it.
+QString FirstChord(const ladovik::music::Sheet& sheet) {
+    const ladovik::music::ChordSpan& first = sheet.chords.at(0);
+    return QString::fromStdString(sheet.text.substr(first.offset, first.length));
 }
 
 void ShiftTurned(benchmark::State& bench, int lines) {
@@ -60,7 +74,12 @@ void ShiftTurned(benchmark::State& bench, int lines) {
         shift->setValue(semitones);
         QApplication::processEvents(); // layout and paint
     }
-    if (window.Transposing() || window.ResultText() != Transposed(sheet, semitones) ||
+    const ladovik::music::Sheet expected = TransposedSheet(sheet, semitones);
+    const QString text = QString::fromStdString(expected.text);
+    const auto* chart = window.findChild<ChordChart*>("Chart");
+    if (window.Transposing() || window.ResultText() != text ||
+        window.findChild<QPlainTextEdit*>("Result")->toPlainText() != text || chart->Diagrams().isEmpty() ||
+        chart->Diagrams().constFirst()->Shown().name != FirstChord(expected) ||
         std::count(sheet.begin(), sheet.end(), '\n') != lines) {
         bench.SkipWithError("wrong result");
     }

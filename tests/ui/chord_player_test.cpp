@@ -207,6 +207,24 @@ private slots:
         QCOMPARE(player.Engine()->Now(), Player::State::Idle);
     }
 
+    // «Проиграть» stops for a new sheet, though the result's text stays the same.
+    void aNewSheetStopsThePlay() {
+        ChordPlayer player(Pulled());
+        QWidget window;
+        auto* result = new QPlainTextEdit(&window);
+        auto* controls = new SongPlayControls(result, &window, &player);
+        const auto sheet = ladovik::music::TransposeSheet("Am Dm E\n", {});
+        result->setPlainText(QString::fromStdString(sheet.text));
+        controls->SetSheet(sheet, ladovik::music::Notation::German, 0);
+        QTest::mouseClick(controls->PlayButton(), Qt::LeftButton);
+        QCOMPARE(player.Engine()->WaitLoaded(), Player::State::Playing);
+        QVERIFY(controls->Playback()->Active());
+        controls->SetSheet(sheet, ladovik::music::Notation::English, 0);
+        QVERIFY(!controls->Playback()->Active());
+        QCOMPARE(player.Engine()->Now(), Player::State::Idle);
+        QCOMPARE(controls->PlayButton()->text(), QStringLiteral("Прои&грать"));
+    }
+
     // The window's own shared player, with no device (the test's driver is one FluidSynth lacks).
     void theSongWindowTellsOnItsLineThatThereIsNoSound() {
         SongWindow window;

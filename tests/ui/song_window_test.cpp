@@ -116,6 +116,23 @@ void AnswerFileDialog(const char* name, const QString& path, const QString& filt
 }
 
 // A file-size limit while it lives (none for 0), as a full disk stops a write half-way.
+// Counts the events of one kind an object gets.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type) : type_(type) { watched->installEventFilter(this); }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count_ += event->type() == type_ ? 1 : 0;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int count_ = 0;
+};
+
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(qint64 bytes) : active_(bytes > 0) {
@@ -388,6 +405,65 @@ private slots:
         Find<QComboBox>("Notation")->setCurrentIndex(1);
         QVERIFY(!Find<QLabel>("Info")->text().startsWith(QStringLiteral("Запись")));
         QCOMPARE(songKey->itemText(3), QStringLiteral("H"));
+        // And the key is found again in it.
+        QCOMPARE(Find<QLabel>("Info")->text(), QStringLiteral("Тональность: D → D, сдвиг 0."));
+    }
+
+    // A new result replaces only the lines that changed in the box, which still shows it whole, its
+    // chords coloured where they now stand and the view where it was: at a turn of the shift, in
+    // another notation, for another sheet with more lines, and for a line typed.
+    void resultBoxShowsEachResult() {
+        auto* result = Find<QPlainTextEdit>("Result");
+        // What line `number` has coloured, each range as "start+length".
+        const auto coloured = [result](int number) {
+            result->viewport()->repaint();
+            QStringList ranges;
+            for (const QTextLayout::FormatRange& range :
+                 result->document()->findBlockByNumber(number).layout()->formats()) {
+                ranges << QStringLiteral("%1+%2").arg(range.start).arg(range.length);
+            }
+            return ranges.join(u' ');
+        };
+        Paste(QStringLiteral("H    E  H\nЛа-ла\nDm\n"));
+        QCOMPARE(result->toPlainText(), Result());
+        QCOMPARE(coloured(0), QStringLiteral("0+1 5+1 8+1"));
+        Find<QSpinBox>("Shift")->setValue(-1);
+        QCOMPARE(result->toPlainText(), QStringLiteral("B    D# B\nЛа-ла\nC#m\n"));
+        QCOMPARE(coloured(0), QStringLiteral("0+1 5+2 8+1"));
+        QCOMPARE(coloured(1), QString());
+        QCOMPARE(coloured(2), QStringLiteral("0+3"));
+        Find<QSpinBox>("Shift")->setValue(0);
+        Find<QComboBox>("Notation")->setCurrentIndex(2); // English
+        QCOMPARE(result->toPlainText(), QStringLiteral("B    E  B\nЛа-ла\nDm\n"));
+        QCOMPARE(coloured(2), QStringLiteral("0+2"));
+
+        Paste(QStringLiteral("Ла\nЛа \U0001F3B8\nDm  E\nЛа\n")); // a character of two UTF-16 units before
+        QCOMPARE(result->toPlainText(), Result());
+        QCOMPARE(coloured(2), QStringLiteral("0+2 4+1"));
+        auto* source = Find<QPlainTextEdit>("Source");
+        source->setFocus();
+        source->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(source, QStringLiteral("Am"));
+        QTest::keyClick(source, Qt::Key_Return);
+        QCOMPARE(result->toPlainText(), QStringLiteral("Am\nЛа\nЛа \U0001F3B8\nDm  E\nЛа\n"));
+        QCOMPARE(coloured(0), QStringLiteral("0+2"));
+        QCOMPARE(coloured(3), QStringLiteral("0+2 4+1"));
+
+        Find<QComboBox>("Notation")->setCurrentIndex(0);
+        Paste(SheetText("russian.txt").repeated(10));
+        QScrollBar* scroll = result->verticalScrollBar();
+        scroll->setValue(scroll->maximum() / 2);
+        const int position = scroll->value();
+        Find<QSpinBox>("Shift")->setValue(2);
+        QCOMPARE(result->toPlainText(), SheetText("russian.up2.txt").repeated(10));
+        QCOMPARE(scroll->value(), position);
+
+        // Painted once, its chords coloured in time for it.
+        QTest::qWait(50);
+        const EventCounter paints(result->viewport(), QEvent::Paint);
+        Find<QSpinBox>("Shift")->setValue(3);
+        QTest::qWait(50);
+        QCOMPARE(paints.Count(), 1);
     }
 
     void unknownChordsAreNamed() {

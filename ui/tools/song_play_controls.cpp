@@ -23,8 +23,8 @@ const QString StopText = QStringLiteral("Остановит&ь");
 
 } // namespace
 
-SongPlayControls::SongPlayControls(QPlainTextEdit* result, QWidget* parent)
-    : QWidget(parent), playback_(new SongPlayback(result)),
+SongPlayControls::SongPlayControls(QPlainTextEdit* result, QWidget* parent, ChordPlayer* player)
+    : QWidget(parent), playback_(new SongPlayback(result, player)),
       tempoLabel_(new QLabel(QStringLiteral("Те&мп:"), this)), tempo_(new QSpinBox(this)),
       play_(new QPushButton(PlayText, this)), hint_(new QLabel(this)) {
     setObjectName(QStringLiteral("SongPlayControls"));
@@ -59,6 +59,8 @@ SongPlayControls::SongPlayControls(QPlainTextEdit* result, QWidget* parent)
 
 void SongPlayControls::SetSheet(const ladovik::music::Sheet& sheet, ladovik::music::Notation notation,
                                 int capo) {
+    // What plays is marked in the result it came from.
+    playback_->Stop();
     sheet_ = sheet;
     notation_ = notation;
     capo_ = capo;

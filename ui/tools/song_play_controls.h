@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+class ChordPlayer;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -21,10 +22,11 @@ class SongPlayControls : public QWidget {
     Q_OBJECT
 
 public:
-    SongPlayControls(QPlainTextEdit* result, QWidget* parent);
+    // On the windows' shared player unless given another.
+    SongPlayControls(QPlainTextEdit* result, QWidget* parent, ChordPlayer* player = nullptr);
 
     // What «Проиграть» plays: the sheet shown, how its chords are written, and
-    // the fret of a capo its shapes are for (0 for none).
+    // the fret of a capo its shapes are for (0 for none). Stops what plays.
     void SetSheet(const ladovik::music::Sheet& sheet, ladovik::music::Notation notation, int capo);
     SongPlayback* Playback() const { return playback_; }
     // For the window's tab order: the tempo, then the button.

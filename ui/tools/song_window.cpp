@@ -146,20 +146,24 @@ public:
     explicit ShownText(qsizetype size) { text_.reserve(size); }
 
     void Append(QStringView part) {
+        qsizetype kept = 0; // where the characters not yet taken begin
         for (qsizetype i = 0; i < part.size(); ++i) {
-            const QChar c = part[i];
             const Ending ending = EndingAt(part, i);
             if (ending != EndingCount) {
+                text_ += part.sliced(kept, i - kept);
                 Break(ending);
                 i += ending == CrLf ? 1 : 0;
+                kept = i + 1;
                 continue;
             }
-            if (column_ >= ShownPiece && !c.isLowSurrogate()) {
+            if (column_ >= ShownPiece && !part[i].isLowSurrogate()) {
+                text_ += part.sliced(kept, i - kept);
                 Break(Piece);
+                kept = i;
             }
-            text_ += c;
             ++column_;
         }
+        text_ += part.sliced(kept);
     }
     qsizetype Size() const { return text_.size(); }
     const QString& Text() const { return text_; }
@@ -222,8 +226,8 @@ std::vector<music::ChordSpan> UnknownSpans(const music::Sheet& sheet) {
     return spans;
 }
 
-// The result box. Its chords take their colour only as they come into view, so that a new result
-// costs what setting the plain text costs, however long the sheet.
+// The result box. Its chords take their colour only as they come into view, and a new result
+// replaces only the lines that changed, so that it costs what changes, however long the sheet.
 class ResultEdit : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
@@ -244,14 +248,28 @@ public:
                              [](const ShownChord& c, int at) { return c.start + c.length < at; });
         return chord != chords_.end() && chord->start <= position ? chord->span : -1;
     }
-    void Show(std::unique_ptr<QTextDocument> document, std::vector<ShownChord> chords) {
+    // A new result in place of the one shown, the cursor at its start as in a new document and the
+    // view where it was. A long one comes in a document made for it on another thread; else only the
+    // lines that changed are replaced, so that a turn of the shift costs what it changes.
+    void Show(const QString& text, std::unique_ptr<QTextDocument> document, std::vector<ShownChord> chords) {
+        const int position = verticalScrollBar()->value();
         chords_ = std::move(chords);
-        const QPointer<QTextDocument> old = this->document();
-        document->setParent(this);
-        setDocument(document.release());
-        if (old && old->parent() == this) {
-            old->deleteLater();
+        ++generation_; // the blocks kept are coloured again too, as they come into view
+        if (document) {
+            const QPointer<QTextDocument> old = this->document();
+            document->setParent(this);
+            setDocument(document.release());
+            if (old && old->parent() == this) {
+                old->deleteLater();
+            }
+        } else {
+            Replace(text);
+            setTextCursor(QTextCursor(this->document()));
         }
+        shown_ = text;
+        verticalScrollBar()->setValue(position);
+        // Coloured now, in time for the paint to come: coloured as it paints, a block asks for another.
+        ColourShown();
     }
     void SetColours(const QColor& chord, const QColor& unknown) {
         chord_.setForeground(chord);
@@ -270,6 +288,52 @@ protected:
     }
 
 private:
+    // The document holds shown_: it is made to hold `text`, each line that differs replaced where
+    // the two have as many lines (a turn of the shift), else what lies between their common start
+    // and end (another sheet, or a line typed), all in one edit, laid out once it is in view.
+    void Replace(const QString& text) {
+        const QList<QStringView> before = QStringView(shown_).split(u'\n');
+        const QList<QStringView> after = QStringView(text).split(u'\n');
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        const auto replace = [&](qsizetype from, qsizetype length, QStringView by) {
+            cursor.setPosition(static_cast<int>(from));
+            cursor.setPosition(static_cast<int>(from + length), QTextCursor::KeepAnchor);
+            cursor.insertText(by.toString());
+            // Its chords' colours stood where the old text had them.
+            const QTextBlock last = document()->findBlock(static_cast<int>(from + by.size()));
+            for (QTextBlock block = document()->findBlock(static_cast<int>(from)); block.isValid();
+                 block = block.next()) {
+                block.layout()->clearFormats();
+                if (block == last) {
+                    break;
+                }
+            }
+        };
+        if (before.size() == after.size()) {
+            qsizetype at = 0; // where line i starts, the lines before it replaced
+            for (qsizetype i = 0; i < after.size(); ++i) {
+                if (before[i] != after[i]) {
+                    replace(at, before[i].size(), after[i]);
+                }
+                at += after[i].size() + 1;
+            }
+        } else {
+            const qsizetype shorter = std::min(shown_.size(), text.size());
+            qsizetype start = 0;
+            while (start < shorter && shown_[start] == text[start]) {
+                ++start;
+            }
+            qsizetype end = 0; // of the same characters at the end
+            while (end < shorter - start && shown_[shown_.size() - 1 - end] == text[text.size() - 1 - end]) {
+                ++end;
+            }
+            replace(start, shown_.size() - end - start,
+                    QStringView(text).sliced(start, text.size() - end - start));
+        }
+        cursor.endEditBlock();
+    }
+
     // The blocks in view, coloured before they are painted.
     void ColourShown() {
         const qreal bottom = viewport()->height();
@@ -299,6 +363,7 @@ private:
         document()->markContentsDirty(begin, block.length());
     }
 
+    QString shown_; // the text the document holds
     std::vector<ShownChord> chords_;
     QTextCharFormat chord_;
     QTextCharFormat unknown_;
@@ -347,6 +412,14 @@ QLabel* MakeBuddyLabel(QWidget* parent, const char* name, const QString& text, Q
 
 } // namespace
 
+// What a sheet says of itself, read without moving it: the same at every turn of the shift.
+struct SongWindow::Given {
+    std::string text;
+    music::Notation notation = music::Notation::German; // it was read in
+    std::optional<music::Key> key;
+    std::optional<int> capo;
+};
+
 // What a transposition needs of the window, taken on its thread.
 struct SongWindow::Request {
     int number = 0; // the window's count of them
@@ -361,8 +434,10 @@ struct SongWindow::Request {
     int targetTonic = music::PitchOfA;
     int capo = 0;
     std::optional<music::Key> previousKey;
+    std::shared_ptr<const Given> given; // as read last time, maybe of another text
     QFont font;
     QThread* thread = nullptr; // the window's
+    bool ownDocument = false;  // for the result, made on the way: a long sheet's, on a thread of its own
 };
 
 struct SongWindow::Transposition {
@@ -371,12 +446,13 @@ struct SongWindow::Transposition {
     std::optional<music::NotationChoice> found;         // when found from the text
     std::string readText;                               // the text it was found from, when found now
     music::Sheet sheet;
+    std::shared_ptr<const Given> given;
     std::optional<music::Key> key; // of the sheet as given, or as chosen
-    std::optional<int> givenCapo;
     bool newKey = false;
     int semitones = 0;
-    QString text; // the sheet's text
-    std::unique_ptr<QTextDocument> shown;
+    QString text;                            // the sheet's text
+    QString shown;                           // as the result box shows it
+    std::unique_ptr<QTextDocument> document; // of `shown`, when asked for
     std::vector<ShownChord> chords;
     std::vector<ChordChart::Chord> chart; // each chord once, in the order they first come
     std::vector<int> chartOfSpan;         // for each of the sheet's chords, -1 if unread
@@ -734,8 +810,12 @@ void SongWindow::ConnectHandlers() {
     Application::ConnectGuarded(leftHanded_, &QCheckBox::toggled, this, [this] {
         chart_->SetInstrument(ChosenInstrument(), leftHanded_->isChecked());
     });
-    Application::ConnectGuarded(result_, &QPlainTextEdit::cursorPositionChanged, this,
-                                &SongWindow::MarkChordAtCursor);
+    // Not while a result comes in: its lines are replaced, then the cursor goes to its start.
+    Application::ConnectGuarded(result_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (!updating_) {
+            MarkChordAtCursor();
+        }
+    });
     Application::ConnectGuarded(
         playControls_->Playback(), &SongPlayback::ChordSounding, this, [this](int index) {
             if (index >= 0 && static_cast<std::size_t>(index) < chartOfHeard_.size()) {
@@ -859,6 +939,7 @@ void SongWindow::Update() {
         Show(*Transpose(request));
         return;
     }
+    request.ownDocument = true;
     auto promise = std::make_shared<QPromise<std::shared_ptr<Transposition>>>();
     transposing_.setFuture(promise->future());
     QThreadPool::globalInstance()->start([promise, request = std::move(request)] {
@@ -902,6 +983,7 @@ SongWindow::Request SongWindow::MakeRequest() {
         targetKey_->currentData().isValid() ? targetKey_->currentData().toInt() : music::PitchOfA;
     request.capo = capo_->value();
     request.previousKey = songKey_;
+    request.given = given_;
     request.font = result_->font();
     request.thread = thread();
     return request;
@@ -919,13 +1001,18 @@ std::shared_ptr<SongWindow::Transposition> SongWindow::Transpose(const Request& 
         done->notation = done->found->notation;
         done->readText = request.text;
     }
-    music::SheetOptions reading;
-    reading.reading = done->notation;
-    const music::Sheet given = music::TransposeSheet(request.text, reading);
+    done->given = request.given;
+    if (!done->given || done->given->notation != done->notation || done->given->text != request.text) {
+        music::SheetOptions reading;
+        reading.reading = done->notation;
+        const music::Sheet sheet = music::TransposeSheet(request.text, reading);
+        done->given =
+            std::make_shared<const Given>(Given{request.text, done->notation, sheet.key, sheet.capo});
+    }
+    const Given& given = *done->given;
     // The key chosen for the song stands for the one its chords name.
     const std::optional<music::Key> key = request.songKey ? request.songKey : given.key;
     done->key = key;
-    done->givenCapo = given.capo;
     // Another song starts where it is: the target key is its own until chosen.
     done->newKey = key != request.previousKey;
     music::SheetOptions options{done->notation, 0, {done->notation, request.accidentals}, key, {}};
@@ -948,11 +1035,21 @@ std::shared_ptr<SongWindow::Transposition> SongWindow::Transpose(const Request& 
     done->sheet = music::TransposeSheet(request.text, options);
 
     const std::string& text = done->sheet.text;
-    ShownText shown(static_cast<qsizetype>(text.size()));
-    std::size_t copied = 0;
+    done->text = QString::fromStdString(text);
+    ShownText shown(done->text.size());
+    std::size_t copied = 0;    // bytes of the text
+    qsizetype copiedUnits = 0; // and what they are in done->text, which the chords' places count in bytes
     const auto copy = [&](std::size_t end) {
-        shown.Append(QString::fromUtf8(text.data() + copied, static_cast<qsizetype>(end - copied)));
+        qsizetype units = 0;
+        for (std::size_t i = copied; i < end; ++i) {
+            // A UTF-8 lead byte starts a character, one of four bytes a surrogate pair.
+            const auto byte = static_cast<unsigned char>(text[i]);
+            units += ((byte & 0xC0) != 0x80 ? 1 : 0) + (byte >= 0xF0 ? 1 : 0);
+        }
+        units = std::min(units, done->text.size() - copiedUnits);
+        shown.Append(QStringView(done->text).sliced(copiedUnits, units));
         copied = end;
+        copiedUnits += units;
     };
     // The chords and the words left unread, in the order they stand.
     struct Marked {
@@ -1005,9 +1102,11 @@ std::shared_ptr<SongWindow::Transposition> SongWindow::Transpose(const Request& 
         }
         done->chartOfSpan.push_back(known->second);
     }
-    done->shown = ResultEdit::Document(shown.Text(), request.font);
-    done->shown->moveToThread(request.thread);
-    done->text = QString::fromStdString(text);
+    done->shown = shown.Text();
+    if (request.ownDocument) {
+        done->document = ResultEdit::Document(done->shown, request.font);
+        done->document->moveToThread(request.thread);
+    }
     return done;
 }
 
@@ -1019,7 +1118,7 @@ void SongWindow::Show(Transposition& done) {
         readText_ = std::move(done.readText);
     }
     songKey_ = done.key;
-    givenCapo_ = done.givenCapo;
+    given_ = done.given;
     FillKeys(done.newKey);
     FillSongKeys();
     semitones_ = done.semitones;
@@ -1030,10 +1129,7 @@ void SongWindow::Show(Transposition& done) {
         const QSignalBlocker quiet(shift_);
         shift_->setValue(semitones_);
     }
-    QScrollBar* scroll = result_->verticalScrollBar();
-    const int position = scroll->value();
-    static_cast<ResultEdit*>(result_)->Show(std::move(done.shown), std::move(done.chords));
-    scroll->setValue(position);
+    static_cast<ResultEdit*>(result_)->Show(done.shown, std::move(done.document), std::move(done.chords));
     info_->setText(Describe());
     chartOfSpan_ = std::move(done.chartOfSpan);
     chartOfHeard_.clear();
@@ -1052,7 +1148,6 @@ void SongWindow::Show(Transposition& done) {
                     })) {
         charted_ = std::move(done.chart);
         chart_->SetChords(charted_);
-        MarkChordAtCursor();
         // A capo window open for the song follows it, as the main window's follows its runs.
         auto* capo = findChild<CapoWindow*>("CapoWindow", Qt::FindDirectChildrenOnly);
         if (capo && capo->isVisible() && !charted_.empty()) {
@@ -1060,6 +1155,7 @@ void SongWindow::Show(Transposition& done) {
                              {reading_, static_cast<music::Accidentals>(spelling_->currentData().toInt())});
         }
     }
+    MarkChordAtCursor();
     capoButton_->setEnabled(!charted_.empty());
     playControls_->SetSheet(sheet_, reading_,
                             static_cast<Mode>(modes_->checkedId()) == Mode::Capo ? capo_->value() : 0);
@@ -1123,6 +1219,10 @@ void SongWindow::Render() {
                                                   TextColour(Hue::Red, QGuiApplication::palette()));
 }
 
+std::optional<int> SongWindow::GivenCapo() const {
+    return given_ ? given_->capo : std::nullopt;
+}
+
 QString SongWindow::Describe() const {
     if (sheet_.text.empty()) {
         return QStringLiteral("Вставьте текст песни или откройте файл.");
@@ -1146,7 +1246,7 @@ QString SongWindow::Describe() const {
         parts << QStringLiteral("Аккордов в тексте не найдено.");
     } else if (modes_->checkedId() == static_cast<int>(Mode::Capo)) {
         // Under a capo the song sounds as before: what changes is the shapes played.
-        const QString sounds = name(music::MovePitch(songKey_->tonic, givenCapo_.value_or(0)));
+        const QString sounds = name(music::MovePitch(songKey_->tonic, GivenCapo().value_or(0)));
         const QString shapes = name(music::MovePitch(songKey_->tonic, semitones_));
         parts << (capo_->value() == 0
                       ? QStringLiteral("Звучит в %1; аккорды из %2 без каподастра, сдвиг %3.")
@@ -1159,8 +1259,8 @@ QString SongWindow::Describe() const {
         parts << QStringLiteral("Тональность: %1 → %2, сдвиг %3.")
                      .arg(name(songKey_->tonic), name(music::MovePitch(songKey_->tonic, semitones_)),
                           Signed(semitones_));
-        if (givenCapo_ && *givenCapo_ > 0) {
-            parts << QStringLiteral("Каподастр на %1 ладу, как в тексте.").arg(*givenCapo_);
+        if (const std::optional<int> capo = GivenCapo(); capo && *capo > 0) {
+            parts << QStringLiteral("Каподастр на %1 ладу, как в тексте.").arg(*capo);
         }
     }
     if (!sheet_.lookAlikes.empty()) {

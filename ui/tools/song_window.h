@@ -64,6 +64,7 @@ private:
     enum class Mode { Shift, Key, Capo };
     struct Request;
     struct Transposition;
+    struct Given;
 
     void BuildWindow();
     void BuildSource();
@@ -89,6 +90,7 @@ private:
     // The song's notation and key: as chosen, or found from the text.
     void FillSongKeys();
     QString Describe() const;
+    std::optional<int> GivenCapo() const; // as the text has it
     // The diagrams of the result's chords, each once, in the order they first come.
     void ShowChart();
     const ladovik::music::Instrument& ChosenInstrument() const;
@@ -144,7 +146,7 @@ private:
 
     ladovik::music::Sheet sheet_;                                         // the result
     std::optional<ladovik::music::Key> songKey_;                          // of the text as given
-    std::optional<int> givenCapo_;                                        // as the text has it
+    std::shared_ptr<const Given> given_;                                  // the text read as it is
     ladovik::music::Notation reading_ = ladovik::music::Notation::German; // as chosen or found
     std::string readText_;                                                // the text `found_` is of
     std::optional<ladovik::music::NotationChoice> found_;                 // when it was found
