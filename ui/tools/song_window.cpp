@@ -10,6 +10,10 @@
 #include "file_dialog.h"
 #include "menu_keys.h"
 #include "page_output.h"
+#include "result_edit.h"
+#include "sheet_edit.h"
+#include "shown_text.h"
+#include "signed_spin_box.h"
 #include "song_file.h"
 #include "song_page.h"
 #include "song_play_controls.h"
@@ -37,8 +41,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPromise>
@@ -53,9 +55,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -63,7 +63,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -76,133 +75,6 @@ namespace {
 
 const char* const Caption = "Песня";
 constexpr int UnknownShown = 3; // unknown chords named in the line under the result
-
-// "+2" for a shift up, as musicians write it.
-QString Signed(int value) {
-    return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
-}
-
-// The number Signed wrote, or that the user typed with or without a plus.
-int SignedValue(QStringView text, bool* number = nullptr) {
-    return (text.startsWith(u'+') ? text.mid(1) : text).toInt(number);
-}
-
-class SignedSpinBox : public QSpinBox {
-public:
-    using QSpinBox::QSpinBox;
-
-protected:
-    QString textFromValue(int value) const override { return Signed(value); }
-    int valueFromText(const QString& text) const override { return SignedValue(text); }
-    QValidator::State validate(QString& text, int&) const override {
-        if (text.isEmpty() || text == u"+" || text == u"-") {
-            return QValidator::Intermediate;
-        }
-        bool number = false;
-        const int value = SignedValue(text, &number);
-        return number && value >= minimum() && value <= maximum() ? QValidator::Acceptable
-                                                                  : QValidator::Invalid;
-    }
-};
-
-// The sheet's text box, which takes a paste or a drop only while the sheet stays within what a song
-// file may hold; `fits` says whether the sheet still does with the text put in place of the selection.
-class SheetEdit : public QPlainTextEdit {
-public:
-    SheetEdit(QWidget* parent, std::function<bool(const QString&)> fits, std::function<void()> refused)
-        : QPlainTextEdit(parent), fits_(std::move(fits)), refused_(std::move(refused)) {}
-
-protected:
-    void insertFromMimeData(const QMimeData* source) override {
-        if (source->hasText() && !fits_(source->text())) {
-            refused_();
-            return;
-        }
-        QPlainTextEdit::insertFromMimeData(source);
-    }
-
-private:
-    std::function<bool(const QString&)> fits_;
-    std::function<void()> refused_;
-};
-
-// How a line ends. A text box makes a block of each line and forgets how it ended, so the ending
-// is kept in the block's user state (none for the sheet's usual one).
-enum Ending : int { Lf, CrLf, Cr, ParagraphSeparator, FrameStart, FrameEnd, Piece, EndingCount };
-
-QStringView EndingText(int ending) {
-    static const char16_t* const texts[] = {u"\n", u"\r\n", u"\r", u"\u2029", u"\ufdd0", u"\ufdd1", u""};
-    return ending >= 0 && ending < EndingCount ? QStringView(texts[ending]) : QStringView(texts[Lf]);
-}
-
-// Longer lines are shown in pieces of this many characters, one block each: a text box lays out a
-// block whole, at every key typed in it, and a line of a megabyte takes it a quarter of a second.
-constexpr qsizetype ShownPiece = 500;
-
-// A sheet as a text box shows it: each line ending, whichever it was, as "\n" (where the box
-// would break a block), and what the box makes of each.
-class ShownText {
-public:
-    explicit ShownText(qsizetype size) { text_.reserve(size); }
-
-    void Append(QStringView part) {
-        qsizetype kept = 0; // where the characters not yet taken begin
-        for (qsizetype i = 0; i < part.size(); ++i) {
-            const Ending ending = EndingAt(part, i);
-            if (ending != EndingCount) {
-                text_ += part.sliced(kept, i - kept);
-                Break(ending);
-                i += ending == CrLf ? 1 : 0;
-                kept = i + 1;
-                continue;
-            }
-            if (column_ >= ShownPiece && !part[i].isLowSurrogate()) {
-                text_ += part.sliced(kept, i - kept);
-                Break(Piece);
-                kept = i;
-            }
-            ++column_;
-        }
-        text_ += part.sliced(kept);
-    }
-    qsizetype Size() const { return text_.size(); }
-    const QString& Text() const { return text_; }
-    const std::vector<Ending>& Endings() const { return endings_; }
-
-private:
-    static Ending EndingAt(QStringView text, qsizetype i) {
-        switch (text[i].unicode()) {
-        case u'\n':
-            return Lf;
-        case u'\r':
-            return i + 1 < text.size() && text[i + 1] == u'\n' ? CrLf : Cr;
-        case 0x2029:
-            return ParagraphSeparator;
-        case 0xfdd0:
-            return FrameStart;
-        case 0xfdd1:
-            return FrameEnd;
-        default:
-            return EndingCount;
-        }
-    }
-    void Break(Ending ending) {
-        text_ += u'\n';
-        endings_.push_back(ending);
-        column_ = 0;
-    }
-
-    QString text_;
-    std::vector<Ending> endings_;
-    qsizetype column_ = 0;
-};
-
-// Where a chord stands in the text shown, in characters.
-struct ShownChord {
-    int start = 0;
-    int length = 0;
-    int span = -1; // its index in the sheet's chords; -1 for a word left unread
-};
 
 // Where each word left unread stands in the result: on its line, after the one before it.
 std::vector<music::ChordSpan> UnknownSpans(const music::Sheet& sheet) {
@@ -225,150 +97,6 @@ std::vector<music::ChordSpan> UnknownSpans(const music::Sheet& sheet) {
     });
     return spans;
 }
-
-// The result box. Its chords take their colour only as they come into view, and a new result
-// replaces only the lines that changed, so that it costs what changes, however long the sheet.
-class ResultEdit : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-    // A document made for it, maybe on another thread: a long one takes a while to make.
-    static std::unique_ptr<QTextDocument> Document(const QString& text, const QFont& font) {
-        auto document = std::make_unique<QTextDocument>();
-        document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
-        document->setUndoRedoEnabled(false);
-        document->setDefaultFont(font);
-        document->setPlainText(text);
-        return document;
-    }
-    // The sheet's chord at `position` in the text shown (its index in the sheet's chords), or -1.
-    int ChordAt(int position) const {
-        const auto chord =
-            std::lower_bound(chords_.begin(), chords_.end(), position,
-                             [](const ShownChord& c, int at) { return c.start + c.length < at; });
-        return chord != chords_.end() && chord->start <= position ? chord->span : -1;
-    }
-    // A new result in place of the one shown, the cursor at its start as in a new document and the
-    // view where it was. A long one comes in a document made for it on another thread; else only the
-    // lines that changed are replaced, so that a turn of the shift costs what it changes.
-    void Show(const QString& text, std::unique_ptr<QTextDocument> document, std::vector<ShownChord> chords) {
-        const int position = verticalScrollBar()->value();
-        chords_ = std::move(chords);
-        ++generation_; // the blocks kept are coloured again too, as they come into view
-        if (document) {
-            const QPointer<QTextDocument> old = this->document();
-            document->setParent(this);
-            setDocument(document.release());
-            if (old && old->parent() == this) {
-                old->deleteLater();
-            }
-        } else {
-            Replace(text);
-            setTextCursor(QTextCursor(this->document()));
-        }
-        shown_ = text;
-        verticalScrollBar()->setValue(position);
-        // Coloured now, in time for the paint to come: coloured as it paints, a block asks for another.
-        ColourShown();
-    }
-    void SetColours(const QColor& chord, const QColor& unknown) {
-        chord_.setForeground(chord);
-        // Not by its colour alone: a wavy line under it, as a misspelt word has.
-        unknown_.setForeground(unknown);
-        unknown_.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-        unknown_.setUnderlineColor(unknown);
-        ++generation_; // every block coloured again
-        viewport()->update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        ColourShown();
-        QPlainTextEdit::paintEvent(event);
-    }
-
-private:
-    // The document holds shown_: it is made to hold `text`, each line that differs replaced where
-    // the two have as many lines (a turn of the shift), else what lies between their common start
-    // and end (another sheet, or a line typed), all in one edit, laid out once it is in view.
-    void Replace(const QString& text) {
-        const QList<QStringView> before = QStringView(shown_).split(u'\n');
-        const QList<QStringView> after = QStringView(text).split(u'\n');
-        QTextCursor cursor(document());
-        cursor.beginEditBlock();
-        const auto replace = [&](qsizetype from, qsizetype length, QStringView by) {
-            cursor.setPosition(static_cast<int>(from));
-            cursor.setPosition(static_cast<int>(from + length), QTextCursor::KeepAnchor);
-            cursor.insertText(by.toString());
-            // Its chords' colours stood where the old text had them.
-            const QTextBlock last = document()->findBlock(static_cast<int>(from + by.size()));
-            for (QTextBlock block = document()->findBlock(static_cast<int>(from)); block.isValid();
-                 block = block.next()) {
-                block.layout()->clearFormats();
-                if (block == last) {
-                    break;
-                }
-            }
-        };
-        if (before.size() == after.size()) {
-            qsizetype at = 0; // where line i starts, the lines before it replaced
-            for (qsizetype i = 0; i < after.size(); ++i) {
-                if (before[i] != after[i]) {
-                    replace(at, before[i].size(), after[i]);
-                }
-                at += after[i].size() + 1;
-            }
-        } else {
-            const qsizetype shorter = std::min(shown_.size(), text.size());
-            qsizetype start = 0;
-            while (start < shorter && shown_[start] == text[start]) {
-                ++start;
-            }
-            qsizetype end = 0; // of the same characters at the end
-            while (end < shorter - start && shown_[shown_.size() - 1 - end] == text[text.size() - 1 - end]) {
-                ++end;
-            }
-            replace(start, shown_.size() - end - start,
-                    QStringView(text).sliced(start, text.size() - end - start));
-        }
-        cursor.endEditBlock();
-    }
-
-    // The blocks in view, coloured before they are painted.
-    void ColourShown() {
-        const qreal bottom = viewport()->height();
-        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
-            if (blockBoundingGeometry(block).translated(contentOffset()).top() > bottom) {
-                break;
-            }
-            if (block.userState() != generation_) {
-                Colour(block);
-            }
-        }
-    }
-
-    void Colour(QTextBlock block) {
-        block.setUserState(generation_);
-        const int begin = block.position();
-        const int end = begin + block.length();
-        QList<QTextLayout::FormatRange> ranges;
-        auto chord = std::lower_bound(chords_.begin(), chords_.end(), begin,
-                                      [](const ShownChord& c, int at) { return c.start + c.length <= at; });
-        for (; chord != chords_.end() && chord->start < end; ++chord) {
-            const int from = std::max(chord->start, begin);
-            const int to = std::min(chord->start + chord->length, end);
-            ranges.append({from - begin, to - from, chord->span < 0 ? unknown_ : chord_});
-        }
-        block.layout()->setFormats(ranges);
-        document()->markContentsDirty(begin, block.length());
-    }
-
-    QString shown_; // the text the document holds
-    std::vector<ShownChord> chords_;
-    QTextCharFormat chord_;
-    QTextCharFormat unknown_;
-    int generation_ = 0;
-};
 
 // Sheets up to this many characters are transposed at once, as the user turns a control; longer
 // ones on a thread of their own, and only once typing pauses, so that the window keeps answering.
@@ -857,7 +585,7 @@ QString SongWindow::SheetText() {
         for (QTextBlock block = source_->document()->begin(); block.isValid(); block = block.next()) {
             text_ += block.text();
             if (block.next().isValid()) {
-                text_ += EndingText(block.userState() < 0 ? usualEnding_ : block.userState());
+                text_ += ShownText::EndingText(block.userState() < 0 ? usualEnding_ : block.userState());
             }
         }
     }
@@ -873,17 +601,17 @@ void SongWindow::SetSheet(const QString& text) {
     sourceEdited_ = false;
     ShownText shown(text.size());
     shown.Append(text);
-    int counts[EndingCount] = {};
-    for (const Ending ending : shown.Endings()) {
+    int counts[ShownText::EndingCount] = {};
+    for (const ShownText::Ending ending : shown.Endings()) {
         ++counts[ending];
     }
-    usualEnding_ = static_cast<int>(std::max_element(counts, counts + Piece) - counts);
+    usualEnding_ = static_cast<int>(std::max_element(counts, counts + ShownText::Piece) - counts);
     {
         const QScopedValueRollback setting(settingSource_, true);
         source_->setPlainText(shown.Text());
     }
     QTextBlock block = source_->document()->begin();
-    for (const Ending ending : shown.Endings()) {
+    for (const ShownText::Ending ending : shown.Endings()) {
         if (ending != usualEnding_) {
             block.setUserState(ending);
         }
@@ -1129,7 +857,7 @@ void SongWindow::Show(Transposition& done) {
         const QSignalBlocker quiet(shift_);
         shift_->setValue(semitones_);
     }
-    static_cast<ResultEdit*>(result_)->Show(done.shown, std::move(done.document), std::move(done.chords));
+    result_->Show(done.shown, std::move(done.document), std::move(done.chords));
     info_->setText(Describe());
     chartOfSpan_ = std::move(done.chartOfSpan);
     chartOfHeard_.clear();
@@ -1171,7 +899,7 @@ const music::Instrument& SongWindow::ChosenInstrument() const {
 }
 
 void SongWindow::MarkChordAtCursor() {
-    const int span = static_cast<ResultEdit*>(result_)->ChordAt(result_->textCursor().position());
+    const int span = result_->ChordAt(result_->textCursor().position());
     if (span >= 0 && static_cast<std::size_t>(span) < chartOfSpan_.size() &&
         chartOfSpan_[static_cast<std::size_t>(span)] >= 0) {
         chart_->Mark(chartOfSpan_[static_cast<std::size_t>(span)]);
@@ -1215,8 +943,8 @@ void SongWindow::FillKeys(bool songKeyFirst) {
 }
 
 void SongWindow::Render() {
-    static_cast<ResultEdit*>(result_)->SetColours(TextColour(Hue::Blue, QGuiApplication::palette()),
-                                                  TextColour(Hue::Red, QGuiApplication::palette()));
+    result_->SetColours(TextColour(Hue::Blue, QGuiApplication::palette()),
+                        TextColour(Hue::Red, QGuiApplication::palette()));
 }
 
 std::optional<int> SongWindow::GivenCapo() const {
@@ -1250,15 +978,15 @@ QString SongWindow::Describe() const {
         const QString shapes = name(music::MovePitch(songKey_->tonic, semitones_));
         parts << (capo_->value() == 0
                       ? QStringLiteral("Звучит в %1; аккорды из %2 без каподастра, сдвиг %3.")
-                            .arg(sounds, shapes, Signed(semitones_))
+                            .arg(sounds, shapes, SignedSpinBox::Signed(semitones_))
                       : QStringLiteral("Звучит в %1; аккорды из %2 с каподастром на %3 ладу, сдвиг %4.")
                             .arg(sounds, shapes)
                             .arg(capo_->value())
-                            .arg(Signed(semitones_)));
+                            .arg(SignedSpinBox::Signed(semitones_)));
     } else {
         parts << QStringLiteral("Тональность: %1 → %2, сдвиг %3.")
                      .arg(name(songKey_->tonic), name(music::MovePitch(songKey_->tonic, semitones_)),
-                          Signed(semitones_));
+                          SignedSpinBox::Signed(semitones_));
         if (const std::optional<int> capo = GivenCapo(); capo && *capo > 0) {
             parts << QStringLiteral("Каподастр на %1 ладу, как в тексте.").arg(*capo);
         }

@@ -24,6 +24,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class ResultEdit;
 class SongPlayControls;
 class QSpinBox;
 class QTextDocument;
@@ -132,7 +133,7 @@ private:
     QPushButton* capoButton_ = nullptr; // the capo window for the song's chords
 
     QLabel* resultLabel_ = nullptr;
-    QPlainTextEdit* result_ = nullptr;
+    ResultEdit* result_ = nullptr;
     QLabel* info_ = nullptr;
     QLabel* chartLabel_ = nullptr;
     ChordChart* chart_ = nullptr;
