@@ -327,6 +327,54 @@ INSTANTIATE_TEST_SUITE_P(
                     RankingCase{"UkuleleF", Ukulele, "F", "2010"}),
     [](const testing::TestParamInfo<RankingCase>& row) { return std::string(row.param.name); });
 
+// The seven-string's table is small, so most of its shapes come from the generator: a player of the
+// open G tuning takes them in the first frets, with the open strings, or as the one-finger barre.
+struct SevenStringCase {
+    const char* name;
+    const char* chord;
+    const char* best;
+};
+
+class SevenStringBestTest : public testing::TestWithParam<SevenStringCase> {};
+
+TEST_P(SevenStringBestTest, IsLowOnTheNeck) {
+    const auto chord = ReadChord(GetParam().chord);
+    ASSERT_TRUE(chord);
+    const auto best = BestVoicing(*chord, InstrumentOf(Seven));
+    ASSERT_TRUE(best);
+    EXPECT_EQ(VoicingTab(*best), GetParam().best);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpenG, SevenStringBestTest,
+    testing::Values(SevenStringCase{"A", "A", "2222222"}, SevenStringCase{"C", "C", "5555555"},
+                    SevenStringCase{"Em", "Em", "2002002"}, SevenStringCase{"E7", "E7", "2100100"},
+                    SevenStringCase{"F", "F", "xx13213"}, SevenStringCase{"Fm", "Fm", "3113113"},
+                    SevenStringCase{"DSharp", "D#", "134104x"}, SevenStringCase{"Gm", "Gm", "x030330"},
+                    SevenStringCase{"D7", "D7", "0214210"}, SevenStringCase{"Am7", "Am7", "x21201x"}),
+    [](const testing::TestParamInfo<SevenStringCase>& row) { return std::string(row.param.name); });
+
+// No common chord's best shape sits above the seventh fret while the fretboard has one lower down.
+TEST(SevenStringBestTest, CommonChordsStayBelowTheSeventhFret) {
+    const Instrument& instrument = InstrumentOf(Seven);
+    for (const char* root : Roots) {
+        for (const char* suffix : {"", "m", "7", "m7", "maj7"}) {
+            const std::string name = std::string(root) + suffix;
+            SCOPED_TRACE(name);
+            const auto chord = ReadChord(name);
+            ASSERT_TRUE(chord);
+            const auto best = BestVoicing(*chord, instrument);
+            ASSERT_TRUE(best);
+            const auto all = GenerateVoicings(*ReadChordTones(*chord), instrument);
+            const bool lowerExists =
+                std::ranges::any_of(all, [](const Voicing& shape) { return shape.baseFret <= 7; });
+            if (lowerExists) {
+                EXPECT_LE(best->baseFret, 7) << VoicingTab(*best);
+            }
+        }
+    }
+}
+
 // On the guitar every triad can be had with its root lowest, and a player takes it so.
 TEST(GeneratorRankingTest, PutsTheRootLowestOnTheGuitar) {
     const Tuning& tuning = Tunings[0];
