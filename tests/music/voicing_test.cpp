@@ -131,7 +131,14 @@ void ExpectPlayable(const Voicing& shape, const Tuning& tuning, int root, const 
         ASSERT_LT(barre->fromString, barre->toString);
         EXPECT_EQ(shape.frets[static_cast<std::size_t>(barre->fromString)], barre->fret);
         EXPECT_EQ(shape.frets[static_cast<std::size_t>(barre->toString)], barre->fret);
-        EXPECT_EQ(barre->fret, shape.baseFret);
+        int lowestFret = 1000;
+        for (const int fret : shape.frets) {
+            lowestFret = fret > 0 ? std::min(lowestFret, fret) : lowestFret;
+        }
+        EXPECT_EQ(barre->fret, lowestFret) << "the index lies across the lowest fret";
+        if (pressed > 4) {
+            EXPECT_EQ(barre->fret, shape.baseFret) << "a barre the hand needs starts the diagram";
+        }
         fingers = 1;
         for (std::size_t string = 0; string < shape.frets.size(); ++string) {
             const int fret = shape.frets[string];
@@ -455,7 +462,15 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{"AllOpen", {0, 0, 0, 0, 0, 0, 0}, true, {0, 0, 0, 0, 0, 0, 0}, std::nullopt, 1},
         HandCase{"FiveFrets", {-1, 1, 3, 5, 1, 0}, false, {}, std::nullopt, 0},
         HandCase{"FiveFingers", {-1, 2, 1, 2, 2, 1, 2}, false, {}, std::nullopt, 0},
-        HandCase{"BarreOverAnOpenString", {1, 3, 0, 2, 1, 1}, false, {}, std::nullopt, 0}),
+        HandCase{"BarreOverAnOpenString", {1, 3, 0, 2, 1, 1}, false, {}, std::nullopt, 0},
+        // Four strings pressed, two or three of them on the lowest fret: the index lies across them.
+        HandCase{"UkuleleB", {3, 2, 1, 1}, true, {3, 2, 1, 1}, Barre{1, 2, 3}, 1},
+        HandCase{"UkuleleH", {4, 3, 2, 2}, true, {3, 2, 1, 1}, Barre{2, 2, 3}, 1},
+        HandCase{"UkuleleH7", {2, 3, 2, 2}, true, {1, 2, 1, 1}, Barre{2, 0, 3}, 1},
+        HandCase{"SmallF", {-1, -1, 3, 2, 1, 1}, true, {0, 0, 3, 2, 1, 1}, Barre{1, 4, 5}, 1},
+        HandCase{"TwoApartKeepTheirFingers", {-1, 2, 3, 2, 3, -1}, true, {0, 1, 3, 2, 4, 0}, std::nullopt, 1},
+        HandCase{"AnOpenStringBeyond", {-1, 2, 2, 3, 4, 0}, true, {0, 1, 2, 3, 4, 0}, std::nullopt, 1},
+        HandCase{"ThreeFingersNoBarre", {-1, -1, 0, 2, 1, 1}, true, {0, 0, 0, 3, 1, 2}, std::nullopt, 1}),
     [](const testing::TestParamInfo<HandCase>& row) { return std::string(row.param.name); });
 
 TEST(InstrumentTest, RowsByKindAndByWord) {
