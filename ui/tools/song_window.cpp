@@ -742,6 +742,7 @@ void SongWindow::ConnectHandlers() {
                 chart_->Mark(chartOfHeard_[static_cast<std::size_t>(index)]);
             }
         });
+    connect(chart_, &ChordChart::nothingToPlay, playControls_, &SongPlayControls::ShowHint);
     Application::ConnectGuarded(capoButton_, &QPushButton::clicked, this, &SongWindow::OpenCapo);
     Application::ConnectGuarded(openButton_, &QPushButton::clicked, this, &SongWindow::OpenFile);
     Application::ConnectGuarded(pasteButton_, &QPushButton::clicked, this, &SongWindow::PasteText);
