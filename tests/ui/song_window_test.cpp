@@ -46,6 +46,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 
@@ -864,7 +866,13 @@ private slots:
     void copyAndSaveWhileALongSheetIsTransposed() {
         const QString sheet = HugeSheet(false);
         Paste(sheet);
-        QTRY_VERIFY(Find<QPushButton>("CopyButton")->isEnabled());
+        // Under the sanitizers the first result of a 1 MiB sheet takes about five seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>("CopyButton")->isEnabled(), 60'000);
+        // Every pool thread busy for a while, so the copy comes before the transposition is taken up.
+        QThreadPool* pool = QThreadPool::globalInstance();
+        for (int thread = 0; thread < pool->maxThreadCount(); ++thread) {
+            pool->start([] { QThread::msleep(300); });
+        }
         Find<QSpinBox>("Shift")->setValue(2);
         Click("CopyButton");
         QCOMPARE(QGuiApplication::clipboard()->text().left(15), QStringLiteral("Hm    Em   F#7\n"));

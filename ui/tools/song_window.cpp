@@ -861,9 +861,11 @@ void SongWindow::Update() {
         return;
     }
     auto promise = std::make_shared<QPromise<std::shared_ptr<Transposition>>>();
+    // Running from now, not from when a pool thread takes it up: a copy or a save asked for
+    // in between waits for this result instead of taking the one shown.
+    promise->start();
     transposing_.setFuture(promise->future());
     QThreadPool::globalInstance()->start([promise, request = std::move(request)] {
-        promise->start();
         promise->addResult(Transpose(request));
         promise->finish();
     });
