@@ -41,6 +41,8 @@ inline constexpr int MutedFret = -1;
 inline constexpr int OpenFret = 0;
 // How many frets a shape spans at most, and the rows a diagram of it shows.
 inline constexpr int ShapeFrets = 4;
+// Fingers of the fretting hand; more pressed strings than this need a barre.
+inline constexpr int HandFingers = 4;
 // How many shapes RankedVoicings gives unless told.
 inline constexpr std::size_t DefaultVoicingCount = 8;
 
@@ -61,9 +63,10 @@ struct Voicing {
     // The strings the barre alone presses have 1.
     std::vector<int> fingers;
     std::optional<Barre> barre;
-    // The diagram's first row: 1 means the window starts at the nut. A barre
-    // shape starts at its barre; another shape at the nut when it reaches no
-    // higher than ShapeFrets, else at its lowest pressed fret.
+    // The diagram's first row: 1 means the window starts at the nut. A shape
+    // that needs its barre (more than HandFingers strings pressed) starts at
+    // it; another shape at the nut when it reaches no higher than ShapeFrets,
+    // else at its lowest pressed fret.
     int baseFret = 1;
     bool known = false; // from the instrument's table, not the generator
 

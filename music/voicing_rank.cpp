@@ -23,8 +23,17 @@ int Muted(const Voicing& voicing) {
     return static_cast<int>(std::ranges::count(voicing.frets, MutedFret));
 }
 
+int Pressed(const Voicing& voicing) {
+    return static_cast<int>(std::ranges::count_if(voicing.frets, [](int fret) { return fret > OpenFret; }));
+}
+
+// A barre that four fingers could do without is the player's choice, no harder than those fingers.
+bool NeedsBarre(const Voicing& voicing) {
+    return voicing.barre && Pressed(voicing) > HandFingers;
+}
+
 int Fingers(const Voicing& voicing) {
-    return std::ranges::max(voicing.fingers);
+    return NeedsBarre(voicing) ? std::ranges::max(voicing.fingers) : Pressed(voicing);
 }
 
 } // namespace
@@ -36,7 +45,7 @@ int ShapeCost(const Voicing& voicing, const Instrument& instrument, const ChordT
     // A re-entrant ukulele has no bass string: its lowest note is wherever the shape puts it.
     const bool bassCounts = tones.bass || std::ranges::is_sorted(instrument.strings);
     return PerFret * std::ranges::max(voicing.frets) + PerPosition * (voicing.baseFret - 1) +
-           PerFinger * Fingers(voicing) + (voicing.barre ? ForBarre : 0) +
+           PerFinger * Fingers(voicing) + (NeedsBarre(voicing) ? ForBarre : 0) +
            (lowest == wanted || !bassCounts ? 0 : ForBassNotRoot) + PerMuted * Muted(voicing);
 }
 

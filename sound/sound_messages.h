@@ -15,5 +15,7 @@ inline constexpr const char* NoSoundFontHint =
     "Звук недоступен: установите пакет timgm6mb-soundfont или fluid-soundfont-gm.";
 inline constexpr const char* NoSynthesizerHint =
     "Звук недоступен: нет библиотеки FluidSynth (пакет libfluidsynth3).";
+// %1 is the chord's name, as its diagram writes it.
+inline constexpr const char* NoShapeHint = "Не сыграть %1: на этом инструменте аппликатуры нет.";
 
 } // namespace ladovik::sound::messages

@@ -207,6 +207,26 @@ TEST(CapoAdviceTest, AChordWithNoShapeWeighsMostOfAll) {
     EXPECT_TRUE(AdviseCapo({}, TestEffort).frets[0].easiest);
 }
 
+// The instrument's own shapes: what its players grip with a barre counts as one.
+TEST(CapoAdviceTest, BarresOfTheInstrumentsBestShapes) {
+    const struct {
+        InstrumentKind kind;
+        const char* chord;
+        bool barre;
+    } rows[] = {
+        {InstrumentKind::Ukulele, "B", true},       {InstrumentKind::Ukulele, "H", true},
+        {InstrumentKind::Ukulele, "Bm", true},      {InstrumentKind::Ukulele, "D7", true},
+        {InstrumentKind::Ukulele, "D", false},      {InstrumentKind::Ukulele, "Em7", false},
+        {InstrumentKind::Guitar, "F", true},        {InstrumentKind::Guitar, "A", false},
+        {InstrumentKind::Guitar, "D", false},       {InstrumentKind::Guitar, "Em", false},
+        {InstrumentKind::SevenString, "E7", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(InstrumentOf(row.kind).id) + " " + row.chord);
+        EXPECT_EQ(EffortOn(ReadChord(row.chord).value(), InstrumentOf(row.kind)).barre, row.barre);
+    }
+}
+
 TEST(CapoAdviceTest, KeysWithFewestHardShapesByTheFirstChordsRoot) {
     // As the main window's rows: A (Am/Dm/E7) alone needs none.
     const KeyAdvice keys = FewestHardKeys(Symbols({"Cm", "Fm", "G7"}), TestEffort);

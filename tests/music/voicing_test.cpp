@@ -133,7 +133,14 @@ void ExpectPlayable(const Voicing& shape, const Tuning& tuning, int root, const 
         ASSERT_LT(barre->fromString, barre->toString);
         EXPECT_EQ(shape.frets[static_cast<std::size_t>(barre->fromString)], barre->fret);
         EXPECT_EQ(shape.frets[static_cast<std::size_t>(barre->toString)], barre->fret);
-        EXPECT_EQ(barre->fret, shape.baseFret);
+        int lowestFret = 1000;
+        for (const int fret : shape.frets) {
+            lowestFret = fret > 0 ? std::min(lowestFret, fret) : lowestFret;
+        }
+        EXPECT_EQ(barre->fret, lowestFret) << "the index lies across the lowest fret";
+        if (pressed > 4) {
+            EXPECT_EQ(barre->fret, shape.baseFret) << "a barre the hand needs starts the diagram";
+        }
         fingers = 1;
         for (std::size_t string = 0; string < shape.frets.size(); ++string) {
             const int fret = shape.frets[string];
@@ -361,6 +368,54 @@ INSTANTIATE_TEST_SUITE_P(
                     RankingCase{"UkuleleF", Ukulele, "F", "2010"}),
     [](const testing::TestParamInfo<RankingCase>& row) { return std::string(row.param.name); });
 
+// The seven-string's table is small, so most of its shapes come from the generator: a player of the
+// open G tuning takes them in the first frets, with the open strings, or as the one-finger barre.
+struct SevenStringCase {
+    const char* name;
+    const char* chord;
+    const char* best;
+};
+
+class SevenStringBestTest : public testing::TestWithParam<SevenStringCase> {};
+
+TEST_P(SevenStringBestTest, IsLowOnTheNeck) {
+    const auto chord = ReadChord(GetParam().chord);
+    ASSERT_TRUE(chord);
+    const auto best = BestVoicing(*chord, InstrumentOf(Seven));
+    ASSERT_TRUE(best);
+    EXPECT_EQ(VoicingTab(*best), GetParam().best);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpenG, SevenStringBestTest,
+    testing::Values(SevenStringCase{"A", "A", "2222222"}, SevenStringCase{"C", "C", "5555555"},
+                    SevenStringCase{"Em", "Em", "2002002"}, SevenStringCase{"E7", "E7", "2100100"},
+                    SevenStringCase{"F", "F", "xx13213"}, SevenStringCase{"Fm", "Fm", "3113113"},
+                    SevenStringCase{"DSharp", "D#", "134104x"}, SevenStringCase{"Gm", "Gm", "x030330"},
+                    SevenStringCase{"D7", "D7", "0214210"}, SevenStringCase{"Am7", "Am7", "x21201x"}),
+    [](const testing::TestParamInfo<SevenStringCase>& row) { return std::string(row.param.name); });
+
+// No common chord's best shape sits above the seventh fret while the fretboard has one lower down.
+TEST(SevenStringBestTest, CommonChordsStayBelowTheSeventhFret) {
+    const Instrument& instrument = InstrumentOf(Seven);
+    for (const char* root : Roots) {
+        for (const char* suffix : {"", "m", "7", "m7", "maj7"}) {
+            const std::string name = std::string(root) + suffix;
+            SCOPED_TRACE(name);
+            const auto chord = ReadChord(name);
+            ASSERT_TRUE(chord);
+            const auto best = BestVoicing(*chord, instrument);
+            ASSERT_TRUE(best);
+            const auto all = GenerateVoicings(*ReadChordTones(*chord), instrument);
+            const bool lowerExists =
+                std::ranges::any_of(all, [](const Voicing& shape) { return shape.baseFret <= 7; });
+            if (lowerExists) {
+                EXPECT_LE(best->baseFret, 7) << VoicingTab(*best);
+            }
+        }
+    }
+}
+
 // On the guitar every triad can be had with its root lowest, and a player takes it so.
 TEST(GeneratorRankingTest, PutsTheRootLowestOnTheGuitar) {
     const Tuning& tuning = Tunings[0];
@@ -441,7 +496,15 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{"AllOpen", {0, 0, 0, 0, 0, 0, 0}, true, {0, 0, 0, 0, 0, 0, 0}, std::nullopt, 1},
         HandCase{"FiveFrets", {-1, 1, 3, 5, 1, 0}, false, {}, std::nullopt, 0},
         HandCase{"FiveFingers", {-1, 2, 1, 2, 2, 1, 2}, false, {}, std::nullopt, 0},
-        HandCase{"BarreOverAnOpenString", {1, 3, 0, 2, 1, 1}, false, {}, std::nullopt, 0}),
+        HandCase{"BarreOverAnOpenString", {1, 3, 0, 2, 1, 1}, false, {}, std::nullopt, 0},
+        // Four strings pressed, two or three of them on the lowest fret: the index lies across them.
+        HandCase{"UkuleleB", {3, 2, 1, 1}, true, {3, 2, 1, 1}, Barre{1, 2, 3}, 1},
+        HandCase{"UkuleleH", {4, 3, 2, 2}, true, {3, 2, 1, 1}, Barre{2, 2, 3}, 1},
+        HandCase{"UkuleleH7", {2, 3, 2, 2}, true, {1, 2, 1, 1}, Barre{2, 0, 3}, 1},
+        HandCase{"SmallF", {-1, -1, 3, 2, 1, 1}, true, {0, 0, 3, 2, 1, 1}, Barre{1, 4, 5}, 1},
+        HandCase{"TwoApartKeepTheirFingers", {-1, 2, 3, 2, 3, -1}, true, {0, 1, 3, 2, 4, 0}, std::nullopt, 1},
+        HandCase{"AnOpenStringBeyond", {-1, 2, 2, 3, 4, 0}, true, {0, 1, 2, 3, 4, 0}, std::nullopt, 1},
+        HandCase{"ThreeFingersNoBarre", {-1, -1, 0, 2, 1, 1}, true, {0, 0, 0, 3, 1, 2}, std::nullopt, 1}),
     [](const testing::TestParamInfo<HandCase>& row) { return std::string(row.param.name); });
 
 TEST(InstrumentTest, RowsByKindAndByWord) {

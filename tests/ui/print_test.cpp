@@ -18,6 +18,7 @@
 #include "transpose.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -467,6 +468,32 @@ private slots:
         QTest::mouseClick(ladovik::ui_test::Find<QPushButton>(window.get(), "PdfButton"), Qt::LeftButton);
         QCOMPARE(PdfLines(path), expected);
         QVERIFY(boxes.Boxes().empty());
+    }
+
+    // The chart's diagrams are drawn for the instrument and the hand chosen, and the page says so
+    // above them in the words the capo window's page uses; a right-handed guitar goes unsaid.
+    void songPageNamesTheInstrumentAndTheHand() {
+        const auto window = SongWindowWith("{key: Am}\nAm      Dm\nТихо падает снег\n");
+        auto* instrument = ladovik::ui_test::Find<QComboBox>(window.get(), "Instrument");
+        instrument->setCurrentIndex(instrument->findText(QStringLiteral("Семиструнная гитара")));
+        ladovik::ui_test::Find<QCheckBox>(window.get(), "LeftHanded")->click();
+        const QString path = Path("song-seven-string.pdf");
+        AnswerPdfDialog(window.get(), path);
+        QTest::mouseClick(ladovik::ui_test::Find<QPushButton>(window.get(), "PdfButton"), Qt::LeftButton);
+        const QStringList lines = PdfLines(path);
+        QCOMPARE(lines.mid(0, 3), (QStringList{"Тональность: Am · Сдвиг: 0 · Каподастр: нет",
+                                               "Семиструнная гитара, для левши", "Am Dm"}));
+
+        ladovik::capo_page::Content capo{Transposed("Am/Dm/E").Chords, 0};
+        capo.instrument = &ladovik::music::InstrumentOf(ladovik::music::InstrumentKind::SevenString);
+        capo.leftHanded = true;
+        const QString capoPath = Path("capo-seven-string.pdf");
+        QVERIFY(!ladovik::page_output::WritePdf(capoPath, "Каподастр",
+                                                [capo](QPainter& painter, const QRectF& page) {
+                                                    ladovik::capo_page::Paint(painter, page, capo);
+                                                }));
+        QVERIFY2(PdfLines(capoPath).contains("Семиструнная гитара, для левши"),
+                 qPrintable(PdfLines(capoPath).join('\n')));
     }
 
     // Over several pages: numbered, and no chord line left at the foot of a

@@ -15,6 +15,7 @@
 #include "song_file.h"
 #include "song_playback.h"
 #include "song_window.h"
+#include "sound_messages.h"
 #include "window_style.h"
 
 #include <QAbstractButton>
@@ -33,16 +34,20 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 
@@ -523,6 +528,48 @@ private slots:
         QVERIFY(!Find<QPushButton>("CapoButton")->isEnabled());
     }
 
+    // A chord the instrument has no shape for: its diagram, clicked or played from the keys, asks
+    // the player for nothing, and the line beside «Проиграть» says why; so does the capo window's.
+    void aChordWithNoShapeIsToldNotStrummed() {
+        Paste(QStringLiteral("C7#9b13  Am\nЛа-ла\n"));
+        auto* instrument = Find<QComboBox>("Instrument");
+        instrument->setCurrentIndex(instrument->findText(QStringLiteral("Укулеле")));
+        auto* chart = Find<ChordChart>("Chart");
+        QCOMPARE(ChartNames(chart), (QStringList{"C7#9b13", "Am"}));
+        QVERIFY(!chart->Diagrams().at(0)->Shown().shape);
+        int strums = 0;
+        const auto watch =
+            connect(ChordPlayer::Shared(), &ChordPlayer::StrumAsked, this, [&strums] { ++strums; });
+        const auto unwatch = qScopeGuard([watch] { disconnect(watch); });
+        const QString told = QString::fromUtf8(ladovik::sound::messages::NoShapeHint).arg("C7#9b13");
+        auto* hint = Find<QLabel>("SoundHint");
+        QVERIFY(!hint->isVisible());
+        QTest::mouseClick(chart->Diagrams().at(0), Qt::LeftButton);
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), told);
+        hint->hide();
+        chart->setFocus();
+        QTest::keyClick(chart, Qt::Key_Home);
+        QTest::keyClick(chart, Qt::Key_Return);
+        QVERIFY(hint->isVisible());
+        QCOMPARE(strums, 0);
+
+        Click("CapoButton");
+        auto* capo = ladovik::ui_test::Find<CapoWindow>(window_, "CapoWindow");
+        QVERIFY(QTest::qWaitForWindowExposed(capo));
+        auto* capoInstrument = ladovik::ui_test::Find<QComboBox>(capo, "Instrument");
+        capoInstrument->setCurrentIndex(capoInstrument->findText(QStringLiteral("Укулеле")));
+        ladovik::ui_test::Find<QTableWidget>(capo, "CapoTable")->setCurrentCell(0, 0);
+        auto* capoChart = ladovik::ui_test::Find<ChordChart>(capo, "DiagramsArea");
+        QVERIFY(!capoChart->Diagrams().at(0)->Shown().shape);
+        QTest::mouseClick(capoChart->Diagrams().at(0), Qt::LeftButton);
+        QTest::mouseClick(ladovik::ui_test::Find<QPushButton>(capo, "CapoPlay"), Qt::LeftButton);
+        auto* capoHint = ladovik::ui_test::Find<QLabel>(capo, "CapoSoundHint");
+        QVERIFY(capoHint->isVisible());
+        QCOMPARE(capoHint->text(), told);
+        QCOMPARE(strums, 0);
+    }
+
     // «Каподастр для песни…»: the capo window for the song's chords as they sound.
     void capoWindowForTheSong() {
         Paste(QStringLiteral("Am  Dm  E  Am\nЛа-ла\n"));
@@ -895,7 +942,13 @@ private slots:
     void copyAndSaveWhileALongSheetIsTransposed() {
         const QString sheet = HugeSheet(false);
         Paste(sheet);
-        QTRY_VERIFY(Find<QPushButton>("CopyButton")->isEnabled());
+        // Under the sanitizers the first result of a 1 MiB sheet takes about five seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>("CopyButton")->isEnabled(), 60'000);
+        // Every pool thread busy for a while, so the copy comes before the transposition is taken up.
+        QThreadPool* pool = QThreadPool::globalInstance();
+        for (int thread = 0; thread < pool->maxThreadCount(); ++thread) {
+            pool->start([] { QThread::msleep(300); });
+        }
         Find<QSpinBox>("Shift")->setValue(2);
         Click("CopyButton");
         QCOMPARE(QGuiApplication::clipboard()->text().left(15), QStringLiteral("Hm    Em   F#7\n"));

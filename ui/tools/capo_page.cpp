@@ -140,12 +140,8 @@ void Paint(QPainter& painter, const QRectF& page, const Content& content) {
                                      painter),
          sounding, 1.5);
     // The shapes are those of the instrument and the hand the window had chosen.
-    if (content.instrument->kind != ladovik::music::InstrumentKind::Guitar || content.leftHanded) {
-        QString played = QString::fromUtf8(content.instrument->name.data(),
-                                           static_cast<qsizetype>(content.instrument->name.size()));
-        if (content.leftHanded) {
-            played += QStringLiteral(", для левши");
-        }
+    if (const QString played = ladovik::page_text::PlayedOn(*content.instrument, content.leftHanded);
+        !played.isEmpty()) {
         line(ladovik::page_text::PageFont(12), played, 1.4);
     }
 

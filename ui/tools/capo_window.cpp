@@ -265,6 +265,7 @@ void CapoWindow::ConnectHandlers() {
     connect(close_, &QPushButton::clicked, this, &QDialog::hide);
     connect(play_, &QPushButton::clicked, chart_, &ChordChart::StrumMarked);
     connect(ChordPlayer::Shared(), &ChordPlayer::Unavailable, this, &CapoWindow::ShowSoundHint);
+    connect(chart_, &ChordChart::nothingToPlay, this, &CapoWindow::ShowSoundHint);
 }
 
 void CapoWindow::showEvent(QShowEvent* event) {

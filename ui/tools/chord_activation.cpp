@@ -25,7 +25,12 @@ ChordActivation::ChordActivation(QWidget* widget, ShapeSource shape, ChordPlayer
     : QObject(widget), shape_(std::move(shape)), player_(player) {}
 
 void ChordActivation::Activate() {
-    player_->Strum(shape_());
+    const ladovik::sound::Shape shape = shape_();
+    if (shape.empty()) {
+        emit NothingToPlay();
+        return;
+    }
+    player_->Strum(shape);
 }
 
 bool ChordActivation::eventFilter(QObject* watched, QEvent* event) {

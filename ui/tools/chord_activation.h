@@ -13,7 +13,8 @@ class ChordPlayer;
 class QWidget;
 
 // Makes a chord diagram (or any control) strum its shape when activated: a
-// click, or Enter, Return or Space while it has the focus. One line where the
+// click, or Enter, Return or Space while it has the focus. A chord without a
+// shape strums nothing and says so by NothingToPlay. One line where the
 // diagram is made:
 //
 //     ChordActivation::Install(diagram, [=] { return sound::ShapeFor(chord, instrument, capo); });
@@ -27,6 +28,10 @@ public:
     static ChordActivation* Install(QWidget* widget, ShapeSource shape, ChordPlayer* player = nullptr);
 
     void Activate();
+
+signals:
+    // Activated, but the shape was empty: nothing was asked of the player.
+    void NothingToPlay();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

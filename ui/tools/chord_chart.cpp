@@ -6,6 +6,7 @@
 #include "chord_activation.h"
 #include "chord_player.h"
 #include "heard_chords.h"
+#include "sound_messages.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -65,10 +66,24 @@ ladovik::sound::Shape ChordChart::Sound(int index) const {
 }
 
 void ChordChart::StrumMarked() {
-    const ladovik::sound::Shape shape = Sound(std::max(marked_, 0));
-    if (!shape.empty()) {
-        ChordPlayer::Shared()->Strum(shape);
+    Strum(std::max(marked_, 0));
+}
+
+void ChordChart::Strum(int index) {
+    if (index >= diagrams_.size()) {
+        return;
     }
+    const ladovik::sound::Shape shape = Sound(index);
+    if (shape.empty()) {
+        TellNoShape(index);
+        return;
+    }
+    ChordPlayer::Shared()->Strum(shape);
+}
+
+void ChordChart::TellNoShape(int index) {
+    const QString& name = chords_[static_cast<std::size_t>(index)].name;
+    emit nothingToPlay(QString::fromUtf8(ladovik::sound::messages::NoShapeHint).arg(name));
 }
 
 bool ChordChart::eventFilter(QObject* watched, QEvent* event) {
@@ -113,7 +128,8 @@ void ChordChart::Rebuild() {
         auto* diagram = new ladovik::chord_diagram::Widget(*found, this);
         diagrams_ << diagram;
         const auto index = static_cast<int>(diagrams_.size()) - 1;
-        ChordActivation::Install(diagram, [this, index] { return Sound(index); });
+        auto* activation = ChordActivation::Install(diagram, [this, index] { return Sound(index); });
+        connect(activation, &ChordActivation::NothingToPlay, this, [this, index] { TellNoShape(index); });
         // The chart keeps the focus and the keys: a diagram of its own in the tab order would part them.
         diagram->setFocusPolicy(Qt::NoFocus);
         // A diagram clicked is marked too, so «Сыграть» plays it again.

@@ -18,7 +18,8 @@
 // A chord chart: the diagrams of a list of chords in their order, in rows as
 // wide as the chart, one of them marked. It takes the focus and shows it by a
 // frame; the arrows, Home and End move the mark. A diagram clicked, or the
-// marked one on Enter or Space, strums its shape as drawn, the capo counted.
+// marked one on Enter or Space, strums its shape as drawn, the capo counted;
+// one the instrument has no shape for asks the window to say so instead.
 class ChordChart : public QWidget {
     Q_OBJECT
 
@@ -57,6 +58,8 @@ public:
 
 signals:
     void markMoved(int index);
+    // A diagram with no shape was asked to sound: the hint for the window's hint line.
+    void nothingToPlay(const QString& hint);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -71,6 +74,8 @@ private:
     void Arrange();
     int Columns(int width) const;
     QSize Cell() const;
+    void Strum(int index);
+    void TellNoShape(int index);
 
     std::vector<Chord> chords_;
     const ladovik::music::Instrument* instrument_;

@@ -49,4 +49,16 @@ double LineHeight(const QFont& font, const QPainter& painter) {
     return QFontMetricsF(font, painter.device()).lineSpacing();
 }
 
+QString PlayedOn(const ladovik::music::Instrument& instrument, bool leftHanded) {
+    if (instrument.kind == ladovik::music::InstrumentKind::Guitar && !leftHanded) {
+        return {};
+    }
+    QString played =
+        QString::fromUtf8(instrument.name.data(), static_cast<qsizetype>(instrument.name.size()));
+    if (leftHanded) {
+        played += QStringLiteral(", для левши");
+    }
+    return played;
+}
+
 } // namespace ladovik::page_text

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "instrument.h"
+
 #include <QFont>
 #include <QStringList>
 
@@ -23,5 +25,9 @@ QFont Fitting(const QFont& font, const QStringList& texts, double width, const Q
 
 // The height of a line of `font` on the painter's device.
 double LineHeight(const QFont& font, const QPainter& painter);
+
+// What a page's diagrams are drawn for, «Укулеле, для левши»; empty for a
+// right-handed guitar, which needs no saying.
+QString PlayedOn(const ladovik::music::Instrument& instrument, bool leftHanded);
 
 } // namespace ladovik::page_text

@@ -26,6 +26,8 @@ namespace {
 
 constexpr double TitlePoints = 16;
 constexpr double KeyPoints = 11;
+// The line naming the instrument, above the chart, in lines of the key's face.
+constexpr double PlayedSpacing = 1.4;
 constexpr double SheetPoints = 10;
 // Smaller than this a sheet is hard to play from; a longer line goes on in the next row instead.
 constexpr double SmallestSheetPoints = 7;
@@ -196,6 +198,9 @@ ladovik::page_output::Document Pages(Content content) {
             laid->headingHeight += ladovik::page_text::LineHeight(laid->titleFont, painter) * 1.25;
         }
         if (!shared->chart.empty()) {
+            if (!ladovik::page_text::PlayedOn(*shared->instrument, shared->leftHanded).isEmpty()) {
+                laid->headingHeight += ladovik::page_text::LineHeight(laid->keyFont, painter) * PlayedSpacing;
+            }
             const auto count = static_cast<int>(shared->chart.size());
             const int rows = (count + ChartColumns - 1) / ChartColumns;
             laid->chartCell = page.width() / ChartColumns;
@@ -271,6 +276,13 @@ ladovik::page_output::Document Pages(Content content) {
             painter.drawText(QRectF(page.left(), y, page.width(), height), Qt::AlignLeft | Qt::AlignVCenter,
                              heading.last());
             y += height * 2;
+            // The shapes are those of the instrument and the hand the window had chosen.
+            if (const QString played = ladovik::page_text::PlayedOn(*shared->instrument, shared->leftHanded);
+                !played.isEmpty() && !shared->chart.empty()) {
+                painter.drawText(QRectF(page.left(), y, page.width(), height),
+                                 Qt::AlignLeft | Qt::AlignVCenter, played);
+                y += height * PlayedSpacing;
+            }
             for (std::size_t i = 0; i < shared->chart.size(); ++i) {
                 const auto column = static_cast<double>(i % ChartColumns);
                 const auto row = static_cast<double>(i / ChartColumns);

@@ -50,11 +50,13 @@ SongPlayControls::SongPlayControls(QPlainTextEdit* result, QWidget* parent, Chor
 
     connect(play_, &QPushButton::clicked, this, &SongPlayControls::PlayClick);
     connect(playback_, &SongPlayback::ChordSounding, this, &SongPlayControls::ShowState);
-    connect(ChordPlayer::Shared(), &ChordPlayer::Unavailable, this, [this](const QString& hint) {
-        hint_->setText(hint);
-        hint_->show();
-        ShowState();
-    });
+    connect(ChordPlayer::Shared(), &ChordPlayer::Unavailable, this, &SongPlayControls::ShowHint);
+}
+
+void SongPlayControls::ShowHint(const QString& hint) {
+    hint_->setText(hint);
+    hint_->show();
+    ShowState();
 }
 
 void SongPlayControls::SetSheet(const ladovik::music::Sheet& sheet, ladovik::music::Notation notation,

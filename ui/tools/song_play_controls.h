@@ -32,6 +32,8 @@ public:
     // For the window's tab order: the tempo, then the button.
     QSpinBox* TempoBox() const { return tempo_; }
     QPushButton* PlayButton() const { return play_; }
+    // On the line beside the button, until the next «Проиграть».
+    void ShowHint(const QString& hint);
 
 private:
     void PlayClick();

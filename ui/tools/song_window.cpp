@@ -550,6 +550,7 @@ void SongWindow::ConnectHandlers() {
                 chart_->Mark(chartOfHeard_[static_cast<std::size_t>(index)]);
             }
         });
+    connect(chart_, &ChordChart::nothingToPlay, playControls_, &SongPlayControls::ShowHint);
     Application::ConnectGuarded(capoButton_, &QPushButton::clicked, this, &SongWindow::OpenCapo);
     Application::ConnectGuarded(openButton_, &QPushButton::clicked, this, &SongWindow::OpenFile);
     Application::ConnectGuarded(pasteButton_, &QPushButton::clicked, this, &SongWindow::PasteText);
@@ -669,9 +670,11 @@ void SongWindow::Update() {
     }
     request.ownDocument = true;
     auto promise = std::make_shared<QPromise<std::shared_ptr<Transposition>>>();
+    // Running from now, not from when a pool thread takes it up: a copy or a save asked for
+    // in between waits for this result instead of taking the one shown.
+    promise->start();
     transposing_.setFuture(promise->future());
     QThreadPool::globalInstance()->start([promise, request = std::move(request)] {
-        promise->start();
         promise->addResult(Transpose(request));
         promise->finish();
     });
