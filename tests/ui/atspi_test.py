@@ -58,7 +58,8 @@ def states(node):
     return {pyatspi.stateToString(state) for state in node.getState().getStates()}
 
 
-def wait_for(what, probe, seconds=10):
+# Generous: under the sanitizers, beside a full parallel suite, the bus answers slowly.
+def wait_for(what, probe, seconds=30):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = probe()
