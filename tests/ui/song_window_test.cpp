@@ -496,6 +496,11 @@ private slots:
         QCOMPARE(chart->Marked(), 2);
         putCursor(QStringLiteral("Em F"));
         QCOMPARE(chart->Marked(), 3);
+        // A turn of the shift keeps the cursor, so the diagram looked at stays marked.
+        Find<QSpinBox>("Shift")->setValue(3);
+        QCOMPARE(chart->Marked(), 3);
+        QCOMPARE(result->textCursor().blockNumber(), 2);
+        Find<QSpinBox>("Shift")->setValue(2);
         // The chord sounding: «Проиграть» counts the chords as they come, the fifth is F#7.
         auto* playback = window_->findChild<SongPlayback*>();
         emit playback->ChordSounding(1);

@@ -41,8 +41,18 @@ void ResultEdit::Show(const QString& text, std::unique_ptr<QTextDocument> docume
             old->deleteLater();
         }
     } else {
-        Replace(text);
-        setTextCursor(QTextCursor(this->document()));
+        const QTextCursor was = textCursor();
+        const int line = was.blockNumber();
+        const int column = was.positionInBlock();
+        if (Replace(text)) {
+            // The same lines moved: the cursor stays on its line, and on its chord where the chord
+            // kept its column, so the diagram it marks stays marked.
+            QTextCursor kept(this->document()->findBlockByNumber(line));
+            kept.setPosition(kept.block().position() + std::min(column, kept.block().length() - 1));
+            setTextCursor(kept);
+        } else {
+            setTextCursor(QTextCursor(this->document()));
+        }
     }
     shown_ = text;
     verticalScrollBar()->setValue(position);
@@ -68,7 +78,8 @@ void ResultEdit::paintEvent(QPaintEvent* event) {
 // The document holds shown_: it is made to hold `text`, each line that differs replaced where
 // the two have as many lines (a turn of the shift), else what lies between their common start
 // and end (another sheet, or a line typed), all in one edit, laid out once it is in view.
-void ResultEdit::Replace(const QString& text) {
+// True when the lines stayed as many, each where it was.
+bool ResultEdit::Replace(const QString& text) {
     const QList<QStringView> before = QStringView(shown_).split(u'\n');
     const QList<QStringView> after = QStringView(text).split(u'\n');
     QTextCursor cursor(document());
@@ -109,6 +120,7 @@ void ResultEdit::Replace(const QString& text) {
                 QStringView(text).sliced(start, text.size() - end - start));
     }
     cursor.endEditBlock();
+    return before.size() == after.size();
 }
 
 // The blocks in view, coloured before they are painted.

@@ -30,9 +30,10 @@ public:
     static std::unique_ptr<QTextDocument> Document(const QString& text, const QFont& font);
     // The sheet's chord at `position` in the text shown (its index in the sheet's chords), or -1.
     int ChordAt(int position) const;
-    // A new result in place of the one shown, the cursor at its start as in a new document and the
-    // view where it was. A long one comes in a document made for it on another thread; else only the
-    // lines that changed are replaced, so that a turn of the shift costs what it changes.
+    // A new result in place of the one shown, the view where it was. A long one comes in a document
+    // made for it on another thread; else only the lines that changed are replaced, so that a turn of
+    // the shift costs what it changes. The cursor stays where it was when the lines are the same ones
+    // moved (a turn of the shift), else goes to the start, as in a new document.
     void Show(const QString& text, std::unique_ptr<QTextDocument> document, std::vector<ShownChord> chords);
     void SetColours(const QColor& chord, const QColor& unknown);
 
@@ -40,7 +41,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Replace(const QString& text);
+    bool Replace(const QString& text);
     void ColourShown();
     void Colour(QTextBlock block);
 
