@@ -200,8 +200,20 @@ void CapoWindow::LayOut() {
     choices->addWidget(instrumentLabel_);
     choices->addWidget(instrument_, 1);
 
+    // On a small screen or at a large scale the content scrolls; the buttons stay in view.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("CapoScroll");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    // On or off by the window's height alone (resizeEvent), never by the content's,
+    // so the width the content wraps to never changes with its height.
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    // Given while empty: the scroll area sizes the widget it gets, at a width it never keeps.
     auto* content = new QWidget;
     content->setObjectName("CapoContent");
+    scroll_->setWidget(content);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(6, 6, 6, 6);
     column->addWidget(soundingLabel_);
@@ -220,18 +232,6 @@ void CapoWindow::LayOut() {
     column->addWidget(countRule_);
     column->addWidget(keyNote_);
     column->addStretch();
-
-    // On a small screen or at a large scale the content scrolls; the buttons stay in view.
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName("CapoScroll");
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    // On or off by the window's height alone (resizeEvent), never by the content's,
-    // so the width the content wraps to never changes with its height.
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll_->setWidget(content);
-    scroll_->setFocusPolicy(Qt::NoFocus);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(print_);
