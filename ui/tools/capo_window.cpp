@@ -9,6 +9,7 @@
 #include "menu_keys.h"
 #include "page_output.h"
 #include "window_style.h"
+#include "wrapped_label.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,10 +75,9 @@ void CapoWindow::BuildWindow() {
     setAttribute(Qt::WA_QuitOnClose, false);
     ladovik::window_style::PaintButtonFace(this);
 
-    soundingLabel_ = new QLabel(this);
+    soundingLabel_ = new WrappedLabel(this);
     soundingLabel_->setObjectName("SoundingLabel");
     soundingLabel_->setTextFormat(Qt::PlainText);
-    soundingLabel_->setWordWrap(true);
     QFont bold = soundingLabel_->font();
     bold.setBold(true);
     soundingLabel_->setFont(bold);
@@ -117,8 +117,9 @@ void CapoWindow::BuildTable() {
     table_->setWordWrap(true);
     table_->setTextElideMode(Qt::ElideNone);
     QHeaderView* header = table_->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(MarkColumn, QHeaderView::Fixed);
+    // The fret and the barres as wide as their contents, measured by FitColumns when they
+    // change: Qt's own ResizeToContents measures every cell again at each layout.
+    header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionResizeMode(ShapesColumn, QHeaderView::Stretch);
     // The marks wrap at their spaces: the column is as wide as their longest word.
     QFont bold = table_->font();
@@ -147,22 +148,20 @@ void CapoWindow::BuildTable() {
 }
 
 void CapoWindow::BuildNotes() {
-    countRule_ = new QLabel(ladovik::capo_page::CountRule(), this);
+    // Plain labels: a selectable one keeps a whole text document, laid out at every
+    // resize, which the first opening paid for most; a screen reader reads them by name.
+    countRule_ = new WrappedLabel(ladovik::capo_page::CountRule(), this);
     countRule_->setObjectName("CountRule");
-    keyNote_ = new QLabel(this);
+    keyNote_ = new WrappedLabel(this);
     keyNote_->setObjectName("KeyNote");
     for (QLabel* note : {countRule_, keyNote_}) {
         note->setTextFormat(Qt::PlainText);
-        // Plain labels: a selectable one keeps a whole text document, laid out at every
-        // resize, which the first opening paid for most; a screen reader reads them by name.
-        note->setWordWrap(true);
     }
 }
 
 void CapoWindow::BuildDiagrams() {
-    diagramsLabel_ = new QLabel(this);
+    diagramsLabel_ = new WrappedLabel(this);
     diagramsLabel_->setObjectName("DiagramsLabel");
-    diagramsLabel_->setWordWrap(true);
     chart_ = new ChordChart(this);
     chart_->setObjectName("DiagramsArea");
     chart_->setAccessibleName(QStringLiteral("Аппликатуры"));
@@ -172,10 +171,9 @@ void CapoWindow::BuildDiagrams() {
     play_->setAccessibleName(QStringLiteral("Сыграть"));
     play_->setToolTip(QStringLiteral("Сыграть отмеченный аккорд (или первый); аккорд звучит и по щелчку"));
     // Without a device or a SoundFont the player says why, on this line of its own.
-    soundHint_ = new QLabel(this);
+    soundHint_ = new WrappedLabel(this);
     soundHint_->setObjectName("CapoSoundHint");
     soundHint_->setTextFormat(Qt::PlainText);
-    soundHint_->setWordWrap(true);
     soundHint_->hide();
 }
 
@@ -279,6 +277,16 @@ void CapoWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void CapoWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        QDialog::changeEvent(event);
+        FitColumns();
+        fittedWidth_ = -1; // the rows are measured anew at the next resize
+        return;
+    }
+    QDialog::changeEvent(event);
+}
+
 void CapoWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     FitScrollBar();
@@ -368,6 +376,8 @@ void CapoWindow::Refill() {
                         Cell(QString::number(choice.barres + choice.stretches), choice.easiest));
         table_->setItem(row, MarkColumn, Cell(ladovik::capo_page::Mark(choice), choice.easiest));
     }
+    FitColumns();
+    fittedWidth_ = -1;
     FitRows();
     const bool blocked = table_->blockSignals(true);
     table_->setCurrentCell(std::max(advice_.chosen, 0), FretColumn);
@@ -375,19 +385,32 @@ void CapoWindow::Refill() {
     ShowDiagrams(table_->currentRow());
 }
 
+void CapoWindow::FitColumns() {
+    QHeaderView* header = table_->horizontalHeader();
+    const QAbstractItemView* view = table_; // where the measure of a column is public
+    for (const int column : {FretColumn, BarresColumn}) {
+        header->resizeSection(
+            column, std::clamp(std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column)),
+                               header->minimumSectionSize(), header->maximumSectionSize()));
+    }
+}
+
 void CapoWindow::FitRows() {
+    // The chords' column stretches to what the others leave, which its width may not show yet.
+    const int shapesWidth = table_->viewport()->width() - table_->columnWidth(FretColumn) -
+                            table_->columnWidth(BarresColumn) - table_->columnWidth(MarkColumn);
+    // A window that opens resizes the table several times, mostly to the width it had.
+    if (shapesWidth == fittedWidth_) {
+        return;
+    }
+    fittedWidth_ = shapesWidth;
     const int margin = table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1;
     const int lowest = table_->verticalHeader()->minimumSectionSize();
     for (int row = 0; row < table_->rowCount(); ++row) {
         int height = std::max(lowest, table_->verticalHeader()->defaultSectionSize());
         for (const int column : {MarkColumn, ShapesColumn}) {
             if (const QTableWidgetItem* item = table_->item(row, column)) {
-                // The chords' column stretches to what the others leave, which its width may not show yet.
-                const int columnWidth = column == ShapesColumn
-                                            ? table_->viewport()->width() - table_->columnWidth(FretColumn) -
-                                                  table_->columnWidth(BarresColumn) -
-                                                  table_->columnWidth(MarkColumn)
-                                            : table_->columnWidth(column);
+                const int columnWidth = column == ShapesColumn ? shapesWidth : table_->columnWidth(column);
                 const int width = std::max(1, columnWidth - 2 * margin);
                 height = std::max(height, QFontMetrics(item->font())
                                                   .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),

@@ -42,6 +42,7 @@ public slots:
     void PdfClick();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +58,7 @@ private:
     void ConnectHandlers();
 
     void Refill();
+    void FitColumns();
     void FitRows();
     void ShowDiagrams(int fret);
     void InstrumentChosen();
@@ -66,6 +68,7 @@ private:
 
     ladovik::capo_page::Content content_;
     ladovik::music::CapoAdvice advice_;
+    int fittedWidth_ = -1; // of the chords' column when the rows were last measured
 
     QScrollArea* scroll_ = nullptr;
     QLabel* soundingLabel_ = nullptr;
