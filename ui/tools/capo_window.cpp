@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -274,6 +275,7 @@ void CapoWindow::showEvent(QShowEvent* event) {
     if (!focusWidget()) {
         table_->setFocus();
     }
+    shown_ = true;
     QDialog::showEvent(event);
 }
 
@@ -315,7 +317,7 @@ void CapoWindow::ShowSoundHint(const QString& hint) {
 
 bool CapoWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_->viewport() && event->type() == QEvent::Resize) {
-        FitRows();
+        FitRows(static_cast<QResizeEvent*>(event)->size().width());
     }
     // Home and End go to fret 0 and fret 11, as in a list.
     if (watched == table_ && event->type() == QEvent::KeyPress) {
@@ -377,12 +379,14 @@ void CapoWindow::Refill() {
         table_->setItem(row, MarkColumn, Cell(ladovik::capo_page::Mark(choice), choice.easiest));
     }
     FitColumns();
-    fittedWidth_ = -1;
-    FitRows();
     const bool blocked = table_->blockSignals(true);
     table_->setCurrentCell(std::max(advice_.chosen, 0), FretColumn);
     table_->blockSignals(blocked);
     ShowDiagrams(table_->currentRow());
+    // Last: before the first showing the rows are measured at the width WholeSize gives the
+    // content, which asks the labels' final texts.
+    fittedWidth_ = -1;
+    FitRows(ViewportWidth());
 }
 
 void CapoWindow::FitColumns() {
@@ -395,9 +399,19 @@ void CapoWindow::FitColumns() {
     }
 }
 
-void CapoWindow::FitRows() {
+int CapoWindow::ViewportWidth() const {
+    if (shown_) {
+        return table_->viewport()->width();
+    }
+    // Until the window is first shown the table has no width of its own: it takes the one
+    // WholeSize gives the content, so that the size asked for fits the rows.
+    const QMargins inner = scroll_->widget()->layout()->contentsMargins();
+    return ContentWidth() - inner.left() - inner.right() - 2 * table_->frameWidth();
+}
+
+void CapoWindow::FitRows(int viewportWidth) {
     // The chords' column stretches to what the others leave, which its width may not show yet.
-    const int shapesWidth = table_->viewport()->width() - table_->columnWidth(FretColumn) -
+    const int shapesWidth = viewportWidth - table_->columnWidth(FretColumn) -
                             table_->columnWidth(BarresColumn) - table_->columnWidth(MarkColumn);
     // A window that opens resizes the table several times, mostly to the width it had.
     if (shapesWidth == fittedWidth_) {
@@ -448,13 +462,18 @@ void CapoWindow::ShowDiagrams(int fret) {
     play_->setEnabled(!chords.empty());
 }
 
-QSize CapoWindow::WholeSize() const {
+int CapoWindow::ContentWidth() const {
     // As wide as three guitar diagrams, narrow enough to stand beside the main window on a
     // 1280-pixel screen; the table wraps to that width.
     QWidget* content = scroll_->widget();
     const QMargins inner = content->layout()->contentsMargins();
-    const int width = std::max(ChordChart::WidthFor(3, 6) + inner.left() + inner.right(),
-                               content->minimumSizeHint().width());
+    return std::max(ChordChart::WidthFor(3, 6) + inner.left() + inner.right(),
+                    content->minimumSizeHint().width());
+}
+
+QSize CapoWindow::WholeSize() const {
+    QWidget* content = scroll_->widget();
+    const int width = ContentWidth();
     const QMargins margins = layout()->contentsMargins();
     return {width + scroll_->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right(),
             content->heightForWidth(width) + layout()->spacing() + close_->sizeHint().height() +

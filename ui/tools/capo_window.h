@@ -59,16 +59,19 @@ private:
 
     void Refill();
     void FitColumns();
-    void FitRows();
+    void FitRows(int viewportWidth);
+    int ViewportWidth() const;
     void ShowDiagrams(int fret);
     void InstrumentChosen();
     void ShowSoundHint(const QString& hint);
     void FitScrollBar();
+    int ContentWidth() const;
     ladovik::capo_page::Content PageContent() const;
 
     ladovik::capo_page::Content content_;
     ladovik::music::CapoAdvice advice_;
     int fittedWidth_ = -1; // of the chords' column when the rows were last measured
+    bool shown_ = false;   // laid out at least once: the table has a width of its own
 
     QScrollArea* scroll_ = nullptr;
     QLabel* soundingLabel_ = nullptr;
