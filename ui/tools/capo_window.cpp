@@ -404,9 +404,9 @@ int CapoWindow::ViewportWidth() const {
         return table_->viewport()->width();
     }
     // Until the window is first shown the table has no width of its own: it takes the one
-    // WholeSize gives the content, so that the size asked for fits the rows.
+    // the content has in a window of WholeSize, so that the size asked for fits the rows.
     const QMargins inner = scroll_->widget()->layout()->contentsMargins();
-    return ContentWidth() - inner.left() - inner.right() - 2 * table_->frameWidth();
+    return WholeContentWidth() - inner.left() - inner.right() - 2 * table_->frameWidth();
 }
 
 void CapoWindow::FitRows(int viewportWidth) {
@@ -462,22 +462,22 @@ void CapoWindow::ShowDiagrams(int fret) {
     play_->setEnabled(!chords.empty());
 }
 
-int CapoWindow::ContentWidth() const {
-    // As wide as three guitar diagrams, narrow enough to stand beside the main window on a
-    // 1280-pixel screen; the table wraps to that width.
+int CapoWindow::WholeContentWidth() const {
+    // As wide as three guitar diagrams beside a scroll bar, narrow enough to stand beside the
+    // main window on a 1280-pixel screen; shown whole, the content has the bar's room too.
     QWidget* content = scroll_->widget();
     const QMargins inner = content->layout()->contentsMargins();
     return std::max(ChordChart::WidthFor(3, 6) + inner.left() + inner.right(),
-                    content->minimumSizeHint().width());
+                    content->minimumSizeHint().width()) +
+           scroll_->verticalScrollBar()->sizeHint().width();
 }
 
 QSize CapoWindow::WholeSize() const {
-    QWidget* content = scroll_->widget();
-    const int width = ContentWidth();
+    const int width = WholeContentWidth();
     const QMargins margins = layout()->contentsMargins();
-    return {width + scroll_->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right(),
-            content->heightForWidth(width) + layout()->spacing() + close_->sizeHint().height() +
-                margins.top() + margins.bottom()};
+    return {width + margins.left() + margins.right(), scroll_->widget()->heightForWidth(width) +
+                                                          layout()->spacing() + close_->sizeHint().height() +
+                                                          margins.top() + margins.bottom()};
 }
 
 ladovik::capo_page::Content CapoWindow::PageContent() const {

@@ -65,7 +65,7 @@ private:
     void InstrumentChosen();
     void ShowSoundHint(const QString& hint);
     void FitScrollBar();
-    int ContentWidth() const;
+    int WholeContentWidth() const;
     ladovik::capo_page::Content PageContent() const;
 
     ladovik::capo_page::Content content_;
