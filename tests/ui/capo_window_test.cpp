@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -596,6 +597,13 @@ private slots:
         if (available.width() >= 1280) {
             QVERIFY2(!window->frameGeometry().intersects(form_->frameGeometry()),
                      qPrintable(Text(window->frameGeometry())));
+            // With room it opens whole, sized by what it was filled with: nothing scrolls.
+            QCOMPARE(window->size(), window->WholeSize());
+            auto* scroll = ladovik::ui_test::Find<QScrollArea>(window, "CapoScroll");
+            QCOMPARE(scroll->verticalScrollBar()->isVisible(), false);
+            auto* notes = ladovik::ui_test::Find<QLabel>(window, "KeyNote");
+            QVERIFY(scroll->viewport()->rect().contains(
+                QRect(notes->mapTo(scroll->viewport(), QPoint()), notes->size())));
         }
     }
 

@@ -15,12 +15,15 @@
 namespace {
 
 // Made on first use, so the program starts as fast as before; placed once, so a
-// window the user has moved comes back where it was left.
-CapoWindow* CapoWindowOf(QWidget* owner) {
+// window the user has moved comes back where it was left. Filled before it is
+// sized: the rows, the notes and the diagrams decide how tall it opens.
+template <typename Fill> CapoWindow* CapoWindowOf(QWidget* owner, Fill fill) {
     if (auto* window = owner->findChild<CapoWindow*>("CapoWindow", Qt::FindDirectChildrenOnly)) {
+        fill(window);
         return window;
     }
     auto* window = new CapoWindow(owner);
+    fill(window);
     window->resize(window->WholeSize());
     ladovik::window_style::PlaceBeside(window, owner->window());
     return window;
@@ -49,8 +52,8 @@ private:
 
     void Open() {
         if (!window_) {
-            window_ = CapoWindowOf(owner_);
-            window_->ShowProgression(sounding_);
+            window_ =
+                CapoWindowOf(owner_, [this](CapoWindow* window) { window->ShowProgression(sounding_); });
         }
         ladovik::window_style::BringUp(window_);
     }
@@ -70,8 +73,8 @@ void ladovik::AddCapoCommand(const ToolHost& host) {
 
 CapoWindow* ladovik::OpenCapoWindow(QWidget* owner, const std::vector<ladovik::music::ChordSymbol>& chords,
                                     ladovik::music::Spelling spelling) {
-    CapoWindow* window = CapoWindowOf(owner);
-    window->ShowChords(chords, spelling);
+    CapoWindow* window =
+        CapoWindowOf(owner, [&chords, spelling](CapoWindow* made) { made->ShowChords(chords, spelling); });
     ladovik::window_style::BringUp(window);
     return window;
 }

@@ -9,6 +9,7 @@
 #include "menu_keys.h"
 #include "page_output.h"
 #include "window_style.h"
+#include "wrapped_label.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -74,10 +76,9 @@ void CapoWindow::BuildWindow() {
     setAttribute(Qt::WA_QuitOnClose, false);
     ladovik::window_style::PaintButtonFace(this);
 
-    soundingLabel_ = new QLabel(this);
+    soundingLabel_ = new WrappedLabel(this);
     soundingLabel_->setObjectName("SoundingLabel");
     soundingLabel_->setTextFormat(Qt::PlainText);
-    soundingLabel_->setWordWrap(true);
     QFont bold = soundingLabel_->font();
     bold.setBold(true);
     soundingLabel_->setFont(bold);
@@ -117,8 +118,9 @@ void CapoWindow::BuildTable() {
     table_->setWordWrap(true);
     table_->setTextElideMode(Qt::ElideNone);
     QHeaderView* header = table_->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(MarkColumn, QHeaderView::Fixed);
+    // The fret and the barres as wide as their contents, measured by FitColumns when they
+    // change: Qt's own ResizeToContents measures every cell again at each layout.
+    header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionResizeMode(ShapesColumn, QHeaderView::Stretch);
     // The marks wrap at their spaces: the column is as wide as their longest word.
     QFont bold = table_->font();
@@ -147,22 +149,20 @@ void CapoWindow::BuildTable() {
 }
 
 void CapoWindow::BuildNotes() {
-    countRule_ = new QLabel(ladovik::capo_page::CountRule(), this);
+    // Plain labels: a selectable one keeps a whole text document, laid out at every
+    // resize, which the first opening paid for most; a screen reader reads them by name.
+    countRule_ = new WrappedLabel(ladovik::capo_page::CountRule(), this);
     countRule_->setObjectName("CountRule");
-    keyNote_ = new QLabel(this);
+    keyNote_ = new WrappedLabel(this);
     keyNote_->setObjectName("KeyNote");
     for (QLabel* note : {countRule_, keyNote_}) {
         note->setTextFormat(Qt::PlainText);
-        // Plain labels: a selectable one keeps a whole text document, laid out at every
-        // resize, which the first opening paid for most; a screen reader reads them by name.
-        note->setWordWrap(true);
     }
 }
 
 void CapoWindow::BuildDiagrams() {
-    diagramsLabel_ = new QLabel(this);
+    diagramsLabel_ = new WrappedLabel(this);
     diagramsLabel_->setObjectName("DiagramsLabel");
-    diagramsLabel_->setWordWrap(true);
     chart_ = new ChordChart(this);
     chart_->setObjectName("DiagramsArea");
     chart_->setAccessibleName(QStringLiteral("Аппликатуры"));
@@ -172,10 +172,9 @@ void CapoWindow::BuildDiagrams() {
     play_->setAccessibleName(QStringLiteral("Сыграть"));
     play_->setToolTip(QStringLiteral("Сыграть отмеченный аккорд (или первый); аккорд звучит и по щелчку"));
     // Without a device or a SoundFont the player says why, on this line of its own.
-    soundHint_ = new QLabel(this);
+    soundHint_ = new WrappedLabel(this);
     soundHint_->setObjectName("CapoSoundHint");
     soundHint_->setTextFormat(Qt::PlainText);
-    soundHint_->setWordWrap(true);
     soundHint_->hide();
 }
 
@@ -200,8 +199,20 @@ void CapoWindow::LayOut() {
     choices->addWidget(instrumentLabel_);
     choices->addWidget(instrument_, 1);
 
+    // On a small screen or at a large scale the content scrolls; the buttons stay in view.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("CapoScroll");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    // On or off by the window's height alone (resizeEvent), never by the content's,
+    // so the width the content wraps to never changes with its height.
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    // Given while empty: the scroll area sizes the widget it gets, at a width it never keeps.
     auto* content = new QWidget;
     content->setObjectName("CapoContent");
+    scroll_->setWidget(content);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(6, 6, 6, 6);
     column->addWidget(soundingLabel_);
@@ -220,18 +231,6 @@ void CapoWindow::LayOut() {
     column->addWidget(countRule_);
     column->addWidget(keyNote_);
     column->addStretch();
-
-    // On a small screen or at a large scale the content scrolls; the buttons stay in view.
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName("CapoScroll");
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    // On or off by the window's height alone (resizeEvent), never by the content's,
-    // so the width the content wraps to never changes with its height.
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll_->setWidget(content);
-    scroll_->setFocusPolicy(Qt::NoFocus);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(print_);
@@ -277,7 +276,18 @@ void CapoWindow::showEvent(QShowEvent* event) {
     if (!focusWidget()) {
         table_->setFocus();
     }
+    shown_ = true;
     QDialog::showEvent(event);
+}
+
+void CapoWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        QDialog::changeEvent(event);
+        FitColumns();
+        fittedWidth_ = -1; // the rows are measured anew at the next resize
+        return;
+    }
+    QDialog::changeEvent(event);
 }
 
 void CapoWindow::resizeEvent(QResizeEvent* event) {
@@ -308,7 +318,7 @@ void CapoWindow::ShowSoundHint(const QString& hint) {
 
 bool CapoWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_->viewport() && event->type() == QEvent::Resize) {
-        FitRows();
+        FitRows(static_cast<QResizeEvent*>(event)->size().width());
     }
     // Home and End go to fret 0 and fret 11, as in a list.
     if (watched == table_ && event->type() == QEvent::KeyPress) {
@@ -369,26 +379,53 @@ void CapoWindow::Refill() {
                         Cell(QString::number(choice.barres + choice.stretches), choice.easiest));
         table_->setItem(row, MarkColumn, Cell(ladovik::capo_page::Mark(choice), choice.easiest));
     }
-    FitRows();
+    FitColumns();
     const bool blocked = table_->blockSignals(true);
     table_->setCurrentCell(std::max(advice_.chosen, 0), FretColumn);
     table_->blockSignals(blocked);
     ShowDiagrams(table_->currentRow());
+    // Last: before the first showing the rows are measured at the width WholeSize gives the
+    // content, which asks the labels' final texts.
+    fittedWidth_ = -1;
+    FitRows(ViewportWidth());
 }
 
-void CapoWindow::FitRows() {
+void CapoWindow::FitColumns() {
+    QHeaderView* header = table_->horizontalHeader();
+    const QAbstractItemView* view = table_; // where the measure of a column is public
+    for (const int column : {FretColumn, BarresColumn}) {
+        header->resizeSection(
+            column, std::clamp(std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column)),
+                               header->minimumSectionSize(), header->maximumSectionSize()));
+    }
+}
+
+int CapoWindow::ViewportWidth() const {
+    if (shown_) {
+        return table_->viewport()->width();
+    }
+    // Until the window is first shown the table has no width of its own: it takes the one
+    // the content has in a window of WholeSize, so that the size asked for fits the rows.
+    const QMargins inner = scroll_->widget()->layout()->contentsMargins();
+    return WholeContentWidth() - inner.left() - inner.right() - 2 * table_->frameWidth();
+}
+
+void CapoWindow::FitRows(int viewportWidth) {
+    // The chords' column stretches to what the others leave, which its width may not show yet.
+    const int shapesWidth = viewportWidth - table_->columnWidth(FretColumn) -
+                            table_->columnWidth(BarresColumn) - table_->columnWidth(MarkColumn);
+    // A window that opens resizes the table several times, mostly to the width it had.
+    if (shapesWidth == fittedWidth_) {
+        return;
+    }
+    fittedWidth_ = shapesWidth;
     const int margin = table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1;
     const int lowest = table_->verticalHeader()->minimumSectionSize();
     for (int row = 0; row < table_->rowCount(); ++row) {
         int height = std::max(lowest, table_->verticalHeader()->defaultSectionSize());
         for (const int column : {MarkColumn, ShapesColumn}) {
             if (const QTableWidgetItem* item = table_->item(row, column)) {
-                // The chords' column stretches to what the others leave, which its width may not show yet.
-                const int columnWidth = column == ShapesColumn
-                                            ? table_->viewport()->width() - table_->columnWidth(FretColumn) -
-                                                  table_->columnWidth(BarresColumn) -
-                                                  table_->columnWidth(MarkColumn)
-                                            : table_->columnWidth(column);
+                const int columnWidth = column == ShapesColumn ? shapesWidth : table_->columnWidth(column);
                 const int width = std::max(1, columnWidth - 2 * margin);
                 height = std::max(height, QFontMetrics(item->font())
                                                   .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
@@ -426,17 +463,22 @@ void CapoWindow::ShowDiagrams(int fret) {
     play_->setEnabled(!chords.empty());
 }
 
-QSize CapoWindow::WholeSize() const {
-    // As wide as three guitar diagrams, narrow enough to stand beside the main window on a
-    // 1280-pixel screen; the table wraps to that width.
+int CapoWindow::WholeContentWidth() const {
+    // As wide as three guitar diagrams beside a scroll bar, narrow enough to stand beside the
+    // main window on a 1280-pixel screen; shown whole, the content has the bar's room too.
     QWidget* content = scroll_->widget();
     const QMargins inner = content->layout()->contentsMargins();
-    const int width = std::max(ChordChart::WidthFor(3, 6) + inner.left() + inner.right(),
-                               content->minimumSizeHint().width());
+    return std::max(ChordChart::WidthFor(3, 6) + inner.left() + inner.right(),
+                    content->minimumSizeHint().width()) +
+           scroll_->verticalScrollBar()->sizeHint().width();
+}
+
+QSize CapoWindow::WholeSize() const {
+    const int width = WholeContentWidth();
     const QMargins margins = layout()->contentsMargins();
-    return {width + scroll_->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right(),
-            content->heightForWidth(width) + layout()->spacing() + close_->sizeHint().height() +
-                margins.top() + margins.bottom()};
+    return {width + margins.left() + margins.right(), scroll_->widget()->heightForWidth(width) +
+                                                          layout()->spacing() + close_->sizeHint().height() +
+                                                          margins.top() + margins.bottom()};
 }
 
 ladovik::capo_page::Content CapoWindow::PageContent() const {

@@ -42,6 +42,7 @@ public slots:
     void PdfClick();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,15 +58,20 @@ private:
     void ConnectHandlers();
 
     void Refill();
-    void FitRows();
+    void FitColumns();
+    void FitRows(int viewportWidth);
+    int ViewportWidth() const;
     void ShowDiagrams(int fret);
     void InstrumentChosen();
     void ShowSoundHint(const QString& hint);
     void FitScrollBar();
+    int WholeContentWidth() const;
     ladovik::capo_page::Content PageContent() const;
 
     ladovik::capo_page::Content content_;
     ladovik::music::CapoAdvice advice_;
+    int fittedWidth_ = -1; // of the chords' column when the rows were last measured
+    bool shown_ = false;   // laid out at least once: the table has a width of its own
 
     QScrollArea* scroll_ = nullptr;
     QLabel* soundingLabel_ = nullptr;
