@@ -29,7 +29,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -89,6 +91,14 @@ void AnswerFileDialog(const char* name, const QString& path, const QString& filt
                 poll->deleteLater();
                 return;
             }
+            // A box no one waits for would hold the test until it is killed: say what it asks, and
+            // give up the dialog, so the test fails here and tells why.
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && answered) {
+                qWarning() << "unexpected message box over" << name << box->text();
+                box->reject();
+                answered->reject();
+                return;
+            }
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog) {
                 return;
@@ -114,8 +124,14 @@ void AnswerFileDialog(const char* name, const QString& path, const QString& filt
                 dialog->setDirectory(file.absoluteDir());
                 return;
             }
+            // A file the dialog selected itself once its folder was read (the name it offered) wins
+            // over the name typed unless the name field has the focus, which it may not have yet: the
+            // dialog would then ask whether to replace that file.
+            dialog->findChild<QListView*>(QStringLiteral("listView"))->clearSelection();
             ladovik::ui_test::Find<QLineEdit>(dialog, "fileNameEdit")->setText(file.fileName());
-            static_cast<QDialog*>(dialog)->accept(); // as the dialog's own button does
+            // As the dialog's own button does; from the event loop, so that this poll still answers
+            // a box the answer brings up.
+            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
         });
     poll->start();
 }
