@@ -52,11 +52,15 @@ std::optional<std::string> SheetTransposer::Chord(std::string_view word) {
     if (!chord) {
         return std::nullopt;
     }
-    guess_.Add(*chord);
+    return Written(word, *chord);
+}
+
+std::string SheetTransposer::Written(std::string_view word, const ChordSymbol& chord) {
+    guess_.Add(chord);
     if (watch_) {
-        watch_(word, *chord);
+        watch_(word, chord);
     }
-    return WriteChord(Transposed(*chord, options_.semitones), options_.spelling, targetKey_);
+    return WriteChord(Transposed(chord, options_.semitones), options_.spelling, targetKey_);
 }
 
 SheetLine SheetTransposer::Line(std::string_view line) {
@@ -119,13 +123,13 @@ SheetLine SheetTransposer::ChordLine(std::string_view line, const ChordLineReadi
         }
         const std::string_view word = line.substr(chord.begin, chord.end - chord.begin);
         original = AdvanceColumn(original, word);
-        const auto written = Chord(chord.read);
+        const std::string written = Written(chord.read, chord.symbol);
         if (chord.cyrillic) {
             result.lookAlikes.push_back({std::string(word), chord.read});
         }
-        result.chords.push_back({out.size(), written->size()});
-        out += *written;
-        column = AdvanceColumn(column, *written);
+        result.chords.push_back({out.size(), written.size()});
+        out += written;
+        column = AdvanceColumn(column, written);
     }
     if (found.keepFrom > found.chords.back().end) {
         between(line.substr(found.chords.back().end, found.keepFrom - found.chords.back().end));

@@ -95,6 +95,8 @@ private:
     std::optional<SheetLine> Directive(std::string_view line);
     // The chord written out, or std::nullopt for a word that is none.
     std::optional<std::string> Chord(std::string_view word);
+    // A chord read from `word`, written out.
+    std::string Written(std::string_view word, const ChordSymbol& chord);
 
     SheetOptions options_;
     std::optional<Key> targetKey_;

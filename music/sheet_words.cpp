@@ -13,23 +13,29 @@ namespace {
 
 using namespace std::string_view_literals;
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// By hand, as the loops below: find_first_not_of asks memchr once for every byte.
 bool IsDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 bool IsRepeat(std::string_view word) {
     if (word.size() >= 2 && word.front() == '(' && word.back() == ')') {
         word = word.substr(1, word.size() - 2);
     }
-    for (const std::string_view times : {"x"sv, "X"sv, "\u00D7"sv, "\u0445"sv, "\u0425"sv}) {
-        if (word.starts_with(times) && IsDigits(word.substr(times.size()))) {
-            return true;
-        }
-        if (word.ends_with(times) && IsDigits(word.substr(0, word.size() - times.size()))) {
-            return true;
-        }
+    constexpr std::array<std::string_view, 5> Times = {"x"sv, "X"sv, "\u00D7"sv, "\u0445"sv, "\u0425"sv};
+    const auto digits =
+        static_cast<std::size_t>(std::find_if_not(word.begin(), word.end(), IsDigit) - word.begin());
+    if (digits > 0) {
+        return std::find(Times.begin(), Times.end(), word.substr(digits)) != Times.end();
     }
-    return false;
+    // No sign begins another, so one at most stands first.
+    const auto times = std::find_if(Times.begin(), Times.end(),
+                                    [&](std::string_view sign) { return word.starts_with(sign); });
+    return times != Times.end() && IsDigits(word.substr(times->size()));
 }
 
 bool IsAsciiLetter(char c) {
@@ -63,7 +69,7 @@ std::size_t SignLength(std::string_view text) {
 } // namespace
 
 bool IsBarSign(std::string_view word) {
-    if (!word.empty() && word.find_first_not_of("|:") == std::string_view::npos) {
+    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c == '|' || c == ':'; })) {
         return true;
     }
     for (const std::string_view sign : {"-"sv, "\u2013"sv, "\u2014"sv, "/"sv, "."sv, ".."sv, "..."sv, "%"sv,
@@ -102,13 +108,21 @@ bool LooksLikeChord(std::string_view word) {
 }
 
 std::vector<SheetWord> SplitWords(std::string_view line) {
-    constexpr std::string_view Blanks = " \t";
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     std::vector<SheetWord> words;
-    std::size_t pos = line.find_first_not_of(Blanks);
-    while (pos != std::string_view::npos) {
-        const std::size_t end = std::min(line.find_first_of(Blanks, pos), line.size());
-        words.push_back({pos, end});
-        pos = line.find_first_not_of(Blanks, end);
+    // Counted first, so that the words take one allocation.
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (!blank(line[i]) && (i == 0 || blank(line[i - 1]))) {
+            ++count;
+        }
+    }
+    words.reserve(count);
+    const auto begin = line.begin();
+    for (auto at = std::find_if_not(begin, line.end(), blank); at != line.end();) {
+        const auto end = std::find_if(at, line.end(), blank);
+        words.push_back({static_cast<std::size_t>(at - begin), static_cast<std::size_t>(end - begin)});
+        at = std::find_if_not(end, line.end(), blank);
     }
     return words;
 }
@@ -159,9 +173,26 @@ constexpr std::array<std::pair<std::string_view, char>, 6> LookAlikes{{
     {"м"sv, 'm'},
 }};
 
-// The word with its look-alikes made Latin; empty when it has none.
-std::string WithoutLookAlikes(std::string_view word) {
-    std::string latin;
+bool IsAscii(char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+// Whether the word, its look-alikes made Latin, could begin with a root: every look-alike is beyond
+// ASCII, and a lyric word seldom begins with a capital that is a root or looks like one.
+bool MayHaveLookAlikes(std::string_view word) {
+    if (std::all_of(word.begin(), word.end(), IsAscii)) {
+        return false;
+    }
+    if (IsAscii(word[0])) {
+        return word[0] >= 'A' && word[0] <= 'H';
+    }
+    return std::any_of(LookAlikes.begin(), LookAlikes.end() - 1,
+                       [&](const auto& pair) { return word.starts_with(pair.first); });
+}
+
+// The word with its look-alikes made Latin, into `latin`; false when it has none.
+bool WithoutLookAlikes(std::string_view word, std::string& latin) {
+    latin.clear();
     bool changed = false;
     while (!word.empty()) {
         const auto found = std::find_if(LookAlikes.begin(), LookAlikes.end(),
@@ -175,7 +206,7 @@ std::string WithoutLookAlikes(std::string_view word) {
             word.remove_prefix(1);
         }
     }
-    return changed ? latin : std::string();
+    return changed;
 }
 
 // A fret mark after a chord, "(III)" in "G(III)": where it begins, or npos.
@@ -189,26 +220,50 @@ std::size_t FretMark(std::string_view word) {
     return roman > 0 && roman != std::string_view::npos && mark[roman] == ')' ? open : std::string_view::npos;
 }
 
+// Where the next "-" or "," that joins chords ("Hm-Cm", "Dm,Am,H7") stands from `at` on; the size when none.
+std::size_t JoinFrom(std::string_view text, std::size_t at) {
+    return static_cast<std::size_t>(std::find_if(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                                                 [](char c) { return c == '-' || c == ','; }) -
+                                    text.begin());
+}
+
 enum class Kind { Chord, Sign, Unreadable, Lyric };
 
+// One word, read once; its chords are the line's from `firstChord` on.
 struct WordReading {
     Kind kind = Kind::Lyric;
-    std::vector<LineChord> chords;
-    std::string unknown;
+    std::size_t firstChord = 0;
+    std::size_t chordCount = 0;
+    std::string_view unknown;
     bool plain = false; // one chord, maybe in parentheses, and nothing else
 };
 
-WordReading ReadWord(std::string_view line, SheetWord bounds, Notation reading) {
+// The line's words as read, and their chords in order.
+struct LineWords {
+    std::vector<SheetWord> bounds;
+    std::vector<WordReading> read;
+    std::vector<LineChord> chords;
+    std::string latin; // room for a word with its look-alikes made Latin
+};
+
+WordReading ReadWord(std::string_view line, SheetWord bounds, Notation reading, LineWords& words) {
     const std::string_view word = line.substr(bounds.begin, bounds.end - bounds.begin);
     WordReading result;
-    const auto chordAt = [&](std::size_t begin, std::size_t end, std::string read, bool cyrillic) {
+    result.firstChord = words.chords.size();
+    const auto chordAt = [&](std::size_t begin, std::size_t end, std::string_view read, bool cyrillic,
+                             ChordSymbol&& symbol) {
         result.kind = Kind::Chord;
-        result.chords.push_back({bounds.begin + begin, bounds.begin + end, std::move(read), cyrillic});
+        ++result.chordCount;
+        if (words.chords.capacity() == 0) {
+            words.chords.reserve(words.bounds.size()); // a chord a word, as most chord lines have
+        }
+        words.chords.push_back(
+            {bounds.begin + begin, bounds.begin + end, std::string(read), cyrillic, std::move(symbol)});
     };
-    if (const std::string_view inner = WithoutParentheses(word); ReadChord(inner, reading)) {
-        chordAt(static_cast<std::size_t>(inner.data() - word.data()),
-                static_cast<std::size_t>(inner.data() - word.data()) + inner.size(), std::string(inner),
-                false);
+    const std::string_view inner = WithoutParentheses(word);
+    const auto innerAt = static_cast<std::size_t>(inner.data() - word.data());
+    if (auto chord = ReadChord(inner, reading)) {
+        chordAt(innerAt, innerAt + inner.size(), inner, false, std::move(*chord));
         result.plain = true;
         return result;
     }
@@ -222,40 +277,49 @@ WordReading ReadWord(std::string_view line, SheetWord bounds, Notation reading) 
     core.remove_prefix(lead);
     const std::size_t trail = core.find_last_not_of("|:>)]*,.;!");
     core = core.substr(0, trail == std::string_view::npos ? 0 : trail + 1);
-    if (core.empty() || IsBarSign(core) || IsRepeatWord(core) || !HasLetter(core)) {
+    // What was read above is not read again.
+    if (core.empty() || (core.size() != word.size() && IsBarSign(core)) || IsRepeatWord(core) ||
+        !HasLetter(core)) {
         result.kind = Kind::Sign;
         return result;
     }
-    if (ReadChord(core, reading)) {
-        chordAt(lead, lead + core.size(), std::string(core), false);
-        return result;
-    }
-    // Chords joined by "-" or ",": "Hm-Cm", "Dm,Am,H7".
-    if (core.find_first_of("-,") != std::string_view::npos) {
-        std::vector<std::pair<std::size_t, std::size_t>> parts;
-        bool allChords = true;
-        for (std::size_t at = 0; at <= core.size() && allChords;) {
-            const std::size_t end = std::min(core.find_first_of("-,", at), core.size());
-            if (end > at) {
-                allChords = ReadChord(core.substr(at, end - at), reading).has_value();
-                parts.emplace_back(at, end);
-            }
-            at = end + 1;
-        }
-        if (allChords && parts.size() > 1) {
-            for (const auto& [begin, end] : parts) {
-                chordAt(lead + begin, lead + end, std::string(core.substr(begin, end - begin)), false);
-            }
+    if (lead != innerAt || core.size() != inner.size()) {
+        if (auto chord = ReadChord(core, reading)) {
+            chordAt(lead, lead + core.size(), core, false, std::move(*chord));
             return result;
         }
     }
-    if (const std::string latin = WithoutLookAlikes(core); !latin.empty() && ReadChord(latin, reading)) {
-        chordAt(lead, lead + core.size(), latin, true);
-        return result;
+    // Chords joined by "-" or ",": "Hm-Cm", "Dm,Am,H7".
+    if (JoinFrom(core, 0) < core.size()) {
+        bool allChords = true;
+        for (std::size_t at = 0; at <= core.size() && allChords;) {
+            const std::size_t end = JoinFrom(core, at);
+            if (end > at) {
+                const std::string_view part = core.substr(at, end - at);
+                auto chord = ReadChord(part, reading);
+                allChords = chord.has_value();
+                if (chord) {
+                    chordAt(lead + at, lead + end, part, false, std::move(*chord));
+                }
+            }
+            at = end + 1;
+        }
+        if (allChords && result.chordCount > 1) {
+            return result;
+        }
+        words.chords.resize(result.firstChord);
+        result.chordCount = 0;
+        result.kind = Kind::Lyric;
+    }
+    if (MayHaveLookAlikes(core) && WithoutLookAlikes(core, words.latin)) {
+        if (auto chord = ReadChord(words.latin, reading)) {
+            chordAt(lead, lead + core.size(), words.latin, true, std::move(*chord));
+            return result;
+        }
     }
     // Meant as a chord: a capital, then only what chord names are made of, a digit or sign among it.
-    const bool letters = std::all_of(core.begin(), core.end(), IsAsciiLetter);
-    if (core[0] >= 'A' && core[0] <= 'Z' && !letters && LooksLikeChord(core)) {
+    if (core[0] >= 'A' && core[0] <= 'Z' && !std::all_of(core.begin(), core.end(), IsAsciiLetter) &&
+        LooksLikeChord(core)) {
         result.kind = Kind::Unreadable;
         result.unknown = core;
     }
@@ -274,92 +338,104 @@ bool WideGap(std::string_view gap) {
 } // namespace
 
 std::optional<ChordLineReading> ReadChordLine(std::string_view line, Notation reading) {
-    const std::vector<SheetWord> words = SplitWords(line);
-    std::vector<WordReading> read;
-    read.reserve(words.size());
-    for (const SheetWord& word : words) {
-        read.push_back(ReadWord(line, word, reading));
-    }
-    const auto gapBefore = [&](std::size_t i) {
-        return line.substr(words[i - 1].end, words[i].begin - words[i - 1].end);
-    };
-    // The chords of words [first, last), when each of them is a chord or a sign.
-    const auto collect = [&](std::size_t first, std::size_t last, bool unreadableToo) {
-        std::optional<ChordLineReading> result(std::in_place);
-        std::size_t latin = 0;
-        result->onlyChords = first == 0;
-        for (std::size_t i = first; i < last; ++i) {
-            const Kind kind = read[i].kind;
-            if (kind == Kind::Lyric || (kind == Kind::Unreadable && !unreadableToo)) {
-                return std::optional<ChordLineReading>();
-            }
-            result->onlyChords = result->onlyChords && read[i].plain;
-            if (kind == Kind::Unreadable) {
-                result->unknown.push_back(read[i].unknown);
-            }
-            for (const LineChord& chord : read[i].chords) {
-                latin += chord.cyrillic ? 0 : 1;
-                result->chords.push_back(chord);
-            }
-        }
-        // Look-alikes alone make no chord line of one word: "А" or "В" may well be lyrics.
-        if (result->chords.empty() || (latin == 0 && result->chords.size() < 2)) {
-            return std::optional<ChordLineReading>();
-        }
-        result->keepFrom = words[last - 1].end;
-        return result;
-    };
-    if (words.empty()) {
+    LineWords words;
+    words.bounds = SplitWords(line);
+    if (words.bounds.empty()) {
         return std::nullopt;
     }
-    if (auto all = collect(0, words.size(), true)) {
-        return all;
+    words.read.reserve(words.bounds.size());
+    for (const SheetWord& word : words.bounds) {
+        words.read.push_back(ReadWord(line, word, reading, words));
+    }
+    const std::vector<SheetWord>& bounds = words.bounds;
+    const std::vector<WordReading>& read = words.read;
+    const auto gapBefore = [&](std::size_t i) {
+        return line.substr(bounds[i - 1].end, bounds[i].begin - bounds[i - 1].end);
+    };
+    const auto chordsOf = [&](std::size_t first, std::size_t last) {
+        const auto begin = words.chords.begin();
+        return std::pair(
+            begin + static_cast<std::ptrdiff_t>(read[first].firstChord),
+            begin + static_cast<std::ptrdiff_t>(read[last - 1].firstChord + read[last - 1].chordCount));
+    };
+    const auto anyCyrillic = [&](std::size_t first, std::size_t last) {
+        const auto [begin, end] = chordsOf(first, last);
+        return std::any_of(begin, end, [](const LineChord& c) { return c.cyrillic; });
+    };
+    // Whether words [first, last) are the chords of the line: each of them a chord or a sign.
+    const auto fits = [&](std::size_t first, std::size_t last, bool unreadableToo) {
+        for (std::size_t i = first; i < last; ++i) {
+            if (read[i].kind == Kind::Lyric || (read[i].kind == Kind::Unreadable && !unreadableToo)) {
+                return false;
+            }
+        }
+        const auto [begin, end] = chordsOf(first, last);
+        // Look-alikes alone make no chord line of one word: "А" or "В" may well be lyrics.
+        return begin != end && (end - begin >= 2 || !begin->cyrillic);
+    };
+    // The chords of words [first, last), taken once they fit.
+    const auto take = [&](std::size_t first, std::size_t last) {
+        ChordLineReading result;
+        result.onlyChords = first == 0;
+        for (std::size_t i = first; i < last; ++i) {
+            result.onlyChords = result.onlyChords && read[i].plain;
+            if (read[i].kind == Kind::Unreadable) {
+                result.unknown.emplace_back(read[i].unknown);
+            }
+        }
+        const auto [begin, end] = chordsOf(first, last);
+        if (begin == words.chords.begin() && end == words.chords.end()) {
+            result.chords = std::move(words.chords);
+        } else {
+            result.chords.assign(std::make_move_iterator(begin), std::make_move_iterator(end));
+        }
+        result.keepFrom = bounds[last - 1].end;
+        return result;
+    };
+    if (fits(0, bounds.size(), true)) {
+        return take(0, bounds.size());
     }
     // After a label: "Проигрыш:", "вст.:", "Припев :".
-    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-        if (line[words[i].end - 1] == ':' && read[i].kind != Kind::Chord &&
+    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+        if (line[bounds[i].end - 1] == ':' && read[i].kind != Kind::Chord &&
             (i > 0 || read[i].kind == Kind::Lyric)) {
-            if (auto afterLabel = collect(i + 1, words.size(), true)) {
-                return afterLabel;
+            if (fits(i + 1, bounds.size(), true)) {
+                return take(i + 1, bounds.size());
             }
             break;
         }
     }
     // Chords, then the words they go with after a wide gap.
     std::size_t lead = 0;
-    while (lead < words.size() && IsChordPart(read[lead].kind)) {
+    while (lead < bounds.size() && IsChordPart(read[lead].kind)) {
         ++lead;
     }
-    if (lead > 0 && lead < words.size() && WideGap(gapBefore(lead))) {
-        if (auto first = collect(0, lead, false);
-            first && std::none_of(first->chords.begin(), first->chords.end(),
-                                  [](const LineChord& c) { return c.cyrillic; })) {
-            first->keepFrom = words[lead].begin;
-            first->onlyChords = false;
-            return first;
-        }
+    if (lead > 0 && lead < bounds.size() && WideGap(gapBefore(lead)) && fits(0, lead, false) &&
+        !anyCyrillic(0, lead)) {
+        ChordLineReading first = take(0, lead);
+        first.keepFrom = bounds[lead].begin;
+        first.onlyChords = false;
+        return first;
     }
     // Chords at the end of a line of words.
-    std::size_t tail = words.size();
+    std::size_t tail = bounds.size();
     while (tail > 0 && IsChordPart(read[tail - 1].kind)) {
         --tail;
     }
-    if (tail == 0 || tail == words.size()) {
+    if (tail == 0 || tail == bounds.size() || !fits(tail, bounds.size(), false) ||
+        anyCyrillic(tail, bounds.size())) {
         return std::nullopt;
     }
-    auto last = collect(tail, words.size(), false);
-    if (!last || std::any_of(last->chords.begin(), last->chords.end(),
-                             [](const LineChord& c) { return c.cyrillic; })) {
-        return std::nullopt;
-    }
-    last->onlyChords = false;
     const std::string_view before =
-        line.substr(words[tail - 1].begin, words[tail - 1].end - words[tail - 1].begin);
-    const bool bracketed = line[words[tail].begin] == '<' && line[words.back().end - 1] == '>';
+        line.substr(bounds[tail - 1].begin, bounds[tail - 1].end - bounds[tail - 1].begin);
+    const bool bracketed = line[bounds[tail].begin] == '<' && line[bounds.back().end - 1] == '>';
     const bool setApart = WideGap(gapBefore(tail)) ||
                           std::string_view(",.;!?").find(before.back()) != std::string_view::npos ||
                           before.ends_with("…") || before.ends_with("—");
-    if (bracketed || last->chords.size() >= 2 || setApart) {
+    const auto [begin, end] = chordsOf(tail, bounds.size());
+    if (bracketed || end - begin >= 2 || setApart) {
+        ChordLineReading last = take(tail, bounds.size());
+        last.onlyChords = false;
         return last;
     }
     return std::nullopt;

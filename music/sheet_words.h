@@ -34,13 +34,14 @@ std::vector<SheetWord> SplitWords(std::string_view line);
 // stop of eight.
 std::size_t AdvanceColumn(std::size_t column, std::string_view text);
 
-// A chord found on a chord line: its bytes in the line, and the text read, which differs from them
-// only for Cyrillic letters that look like Latin ones ("Ам" read as "Am").
+// A chord found on a chord line: its bytes in the line, the text read, which differs from them
+// only for Cyrillic letters that look like Latin ones ("Ам" read as "Am"), and the chord it names.
 struct LineChord {
     std::size_t begin = 0;
     std::size_t end = 0;
     std::string read;
     bool cyrillic = false;
+    ChordSymbol symbol; // ReadChord(read)
 };
 
 struct ChordLineReading {
