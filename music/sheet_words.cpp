@@ -66,9 +66,31 @@ std::size_t SignLength(std::string_view text) {
     return 0;
 }
 
+// Whether the word begins as one of the signs below can: most words are let go at their first letter.
+bool MayBeSign(std::string_view word) {
+    if (word.empty()) {
+        return false;
+    }
+    switch (static_cast<unsigned char>(word[0])) {
+    case 0xC3:
+        return word.starts_with("\u00D7"sv);
+    case 0xD0:
+        return word.starts_with("\u0425"sv);
+    case 0xD1:
+        return word.starts_with("\u0445"sv);
+    case 0xE2:
+        return word.starts_with("\u2013"sv) || word.starts_with("\u2014"sv);
+    default:
+        return "|:-/.%N(0123456789xX"sv.find(word[0]) != std::string_view::npos;
+    }
+}
+
 } // namespace
 
 bool IsBarSign(std::string_view word) {
+    if (!MayBeSign(word)) {
+        return false;
+    }
     if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c == '|' || c == ':'; })) {
         return true;
     }
@@ -110,14 +132,7 @@ bool LooksLikeChord(std::string_view word) {
 std::vector<SheetWord> SplitWords(std::string_view line) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     std::vector<SheetWord> words;
-    // Counted first, so that the words take one allocation.
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (!blank(line[i]) && (i == 0 || blank(line[i - 1]))) {
-            ++count;
-        }
-    }
-    words.reserve(count);
+    words.reserve((line.size() + 1) / 2); // room for the most a line can have, in one allocation
     const auto begin = line.begin();
     for (auto at = std::find_if_not(begin, line.end(), blank); at != line.end();) {
         const auto end = std::find_if(at, line.end(), blank);
