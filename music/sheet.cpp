@@ -23,6 +23,18 @@ std::string_view Trim(std::string_view text) {
     return text.substr(begin, text.find_last_not_of(Blanks) - begin + 1);
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Where the run from `at` of blanks, or of anything else, ends: by hand, as find_first_of asks memchr
+// once for every byte.
+std::size_t RunEnd(std::string_view text, std::size_t at, bool blanks) {
+    const auto begin = text.begin() + static_cast<std::ptrdiff_t>(at);
+    return at + static_cast<std::size_t>(
+                    std::find_if(begin, text.end(), [&](char c) { return IsBlank(c) != blanks; }) - begin);
+}
+
 bool EndsTab(std::string_view line) {
     const std::string name = DirectiveName(line);
     return name == "end_of_tab" || name == "eot";
@@ -85,6 +97,8 @@ SheetLine SheetTransposer::ChordLine(std::string_view line, const ChordLineReadi
     SheetLine result;
     result.unknown = found.unknown;
     std::string& out = result.text;
+    out.reserve(2 * line.size()); // room for longer chords and their spaces, as a rule
+    result.chords.reserve(found.chords.size());
     // What comes before the first chord (blanks, a label, lyrics) stays as it is.
     out.assign(line.substr(0, found.chords.front().begin));
     std::size_t column = AdvanceColumn(0, out);
@@ -93,9 +107,9 @@ SheetLine SheetTransposer::ChordLine(std::string_view line, const ChordLineReadi
     // never leaving fewer than one; a tab finds its own stop, so a gap with one stays as written.
     const auto between = [&](std::string_view text) {
         for (std::size_t at = 0; at < text.size();) {
-            const std::size_t runEnd = std::min(text.find_first_not_of(" \t", at), text.size());
+            const std::size_t runEnd = RunEnd(text, at, true);
             if (runEnd == at) {
-                const std::size_t next = std::min(text.find_first_of(" \t", at), text.size());
+                const std::size_t next = RunEnd(text, at, false);
                 const std::string_view glued = text.substr(at, next - at);
                 out += glued;
                 original = AdvanceColumn(original, glued);
@@ -233,6 +247,7 @@ Sheet TransposeSheet(std::string_view text, SheetOptions options) {
     }
     SheetTransposer transposer(options);
     Sheet sheet;
+    sheet.text.reserve(text.size()); // a transposed sheet is about as long
     std::size_t number = 0;
     ForEachLine(text, [&](const TextLine& line) {
         ++number;
