@@ -224,6 +224,22 @@ TEST(SheetTransposer, ReadsCyrillicLookAlikesOnAChordLine) {
     EXPECT_EQ(transposer.Line("\u0412").text, "\u0412");
 }
 
+// A chord line's chords come with what they read as, in the sheet's notation, for the transposer to
+// write out without reading them again.
+TEST(ReadChordLine, GivesEachChordTheSymbolItReads) {
+    for (const Notation notation : {Notation::German, Notation::English}) {
+        for (const std::string_view line :
+             {"Am  (Dm)  |E7|  x2", "Hm-Cm Dm,Am,B7", "Вступление: \u0410\u043C7 C", "G(III) D#6 *",
+              "ла-ла  Hm7/5- E7/9+"}) {
+            const auto reading = ReadChordLine(line, notation);
+            ASSERT_TRUE(reading) << line;
+            for (const LineChord& chord : reading->chords) {
+                EXPECT_EQ(chord.symbol, ReadChord(chord.read, notation)) << line << ": " << chord.read;
+            }
+        }
+    }
+}
+
 TEST(SheetTransposer, KeepsTablatureBlocks) {
     SheetTransposer transposer(Shift(2));
     EXPECT_EQ(transposer.Line("{sot}").text, "{sot}");
