@@ -13,9 +13,15 @@ namespace {
 
 using namespace std::string_view_literals;
 
-bool IsDigit(char c) {
+constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
+
+// The signs among chords besides bars of "|" and ":", and the sign of a repeat's "x2" or "2x".
+constexpr std::array<std::string_view, 12> Signs = {"-"sv,    "\u2013"sv, "\u2014"sv, "/"sv,
+                                                    "."sv,    ".."sv,     "..."sv,    "%"sv,
+                                                    "N.C."sv, "N.C"sv,    "NC"sv,     "(N.C.)"sv};
+constexpr std::array<std::string_view, 5> Times = {"x"sv, "X"sv, "\u00D7"sv, "\u0445"sv, "\u0425"sv};
 
 // By hand, as the loops below: find_first_not_of asks memchr once for every byte.
 bool IsDigits(std::string_view text) {
@@ -26,7 +32,6 @@ bool IsRepeat(std::string_view word) {
     if (word.size() >= 2 && word.front() == '(' && word.back() == ')') {
         word = word.substr(1, word.size() - 2);
     }
-    constexpr std::array<std::string_view, 5> Times = {"x"sv, "X"sv, "\u00D7"sv, "\u0445"sv, "\u0425"sv};
     const auto digits =
         static_cast<std::size_t>(std::find_if_not(word.begin(), word.end(), IsDigit) - word.begin());
     if (digits > 0) {
@@ -66,8 +71,8 @@ std::size_t SignLength(std::string_view text) {
     return 0;
 }
 
-// Whether the word begins as one of the signs below can: most words are let go at their first letter.
-bool MayBeSign(std::string_view word) {
+// Whether the word begins as a sign can: most words are let go at their first letter.
+constexpr bool MayBeSign(std::string_view word) {
     if (word.empty()) {
         return false;
     }
@@ -81,9 +86,12 @@ bool MayBeSign(std::string_view word) {
     case 0xE2:
         return word.starts_with("\u2013"sv) || word.starts_with("\u2014"sv);
     default:
-        return "|:-/.%N(0123456789xX"sv.find(word[0]) != std::string_view::npos;
+        return "|:(0123456789-/.%NxX"sv.find(word[0]) != std::string_view::npos;
     }
 }
+static_assert(std::all_of(Signs.begin(), Signs.end(), MayBeSign) &&
+                  std::all_of(Times.begin(), Times.end(), MayBeSign),
+              "a sign the first letters above let go");
 
 } // namespace
 
@@ -94,13 +102,7 @@ bool IsBarSign(std::string_view word) {
     if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c == '|' || c == ':'; })) {
         return true;
     }
-    for (const std::string_view sign : {"-"sv, "\u2013"sv, "\u2014"sv, "/"sv, "."sv, ".."sv, "..."sv, "%"sv,
-                                        "N.C."sv, "N.C"sv, "NC"sv, "(N.C.)"sv}) {
-        if (word == sign) {
-            return true;
-        }
-    }
-    return IsRepeat(word);
+    return std::find(Signs.begin(), Signs.end(), word) != Signs.end() || IsRepeat(word);
 }
 
 bool LooksLikeChord(std::string_view word) {
