@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTest>
 
@@ -66,6 +67,17 @@ QStringList DiagramChords(CapoWindow* window) {
 Diagram Shape(const char* name, InstrumentKind instrument = InstrumentKind::Guitar, bool mirrored = false) {
     return ladovik::chord_diagram::Of(name, *ladovik::music::ReadChord(name),
                                       ladovik::music::InstrumentOf(instrument), mirrored);
+}
+
+// The table's viewport looks the same with Qt's own delegate in place of its own.
+bool PaintsAsQtsDelegate(QTableWidget* table) {
+    const QImage ours = table->viewport()->grab().toImage();
+    QAbstractItemDelegate* kept = table->itemDelegate();
+    QStyledItemDelegate qts;
+    table->setItemDelegate(&qts);
+    const QImage theirs = table->viewport()->grab().toImage();
+    table->setItemDelegate(kept);
+    return !ours.isNull() && ours == theirs;
 }
 
 // A diagram painted at twice its size, as at QT_SCALE_FACTOR=2.
@@ -581,6 +593,21 @@ private slots:
                          qPrintable(item->text()));
             }
         }
+        QVERIFY(PaintsAsQtsDelegate(table));
+    }
+
+    // The table lays its cells out once for measuring and painting; they look as Qt's
+    // own delegate paints them: wrapped, bold, on the chosen row and off it, with focus and without.
+    void cellsPaintAsQtsOwnDelegateDoes() {
+        Run("Am/Dm/C/Gm#/D#");
+        CapoWindow* window = OpenCapo();
+        auto* table = ladovik::ui_test::Find<QTableWidget>(window, "CapoTable");
+        table->setCurrentCell(5, 0);
+        QVERIFY(table->hasFocus());
+        QVERIFY(table->rowHeight(0) > QFontMetrics(table->item(0, 2)->font()).height() * 2);
+        QVERIFY(PaintsAsQtsDelegate(table));
+        table->clearFocus();
+        QVERIFY(PaintsAsQtsDelegate(table));
     }
 
     // Beside the main window, within the screen, and never its transient.

@@ -9,6 +9,7 @@
 #include "menu_keys.h"
 #include "page_output.h"
 #include "window_style.h"
+#include "wrapped_cell_delegate.h"
 #include "wrapped_label.h"
 
 #include <QCheckBox>
@@ -117,6 +118,8 @@ void CapoWindow::BuildTable() {
     // Whole at any font: the marks and the chords wrap, the rows grow, and the table shows them all.
     table_->setWordWrap(true);
     table_->setTextElideMode(Qt::ElideNone);
+    cells_ = new WrappedCellDelegate(table_);
+    table_->setItemDelegate(cells_);
     QHeaderView* header = table_->horizontalHeader();
     // The fret and the barres as wide as their contents, measured by FitColumns when they
     // change: Qt's own ResizeToContents measures every cell again at each layout.
@@ -135,8 +138,8 @@ void CapoWindow::BuildTable() {
                           markWidth + 2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
     // A chosen row would set the headings in bold, wider than the columns sized for them.
     header->setHighlightSections(false);
-    // Rows as tall as their wrapped text, measured by FitRows whenever the table changes
-    // width: only the two columns that wrap, where Qt's own sizing would ask every cell.
+    // Rows as tall as their wrapped text, measured by FitRows whenever the chords' column
+    // changes width: only the two columns that wrap, where Qt's own sizing would ask every cell.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The table is as tall as its rows, and the window scrolls; scroll bars of its own that
     // came and went with the wrapping would never settle.
@@ -144,7 +147,6 @@ void CapoWindow::BuildTable() {
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table_->installEventFilter(this);
-    table_->viewport()->installEventFilter(this);
     tableLabel_->setBuddy(table_);
 }
 
@@ -254,6 +256,14 @@ void CapoWindow::LayOut() {
 }
 
 void CapoWindow::ConnectHandlers() {
+    // The stretched column takes its width only as the table is laid out for its first
+    // paint; the viewport's own resizes come before that, at widths it does not keep.
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) {
+                if (column == ShapesColumn) {
+                    FitRows(table_->isVisible() ? width : ShapesWidth());
+                }
+            });
     Application::ConnectGuarded(table_, &QTableWidget::currentCellChanged, this,
                                 [this](int row) { ShowDiagrams(row); });
     Application::ConnectGuarded(instrument_, &QComboBox::currentIndexChanged, this,
@@ -284,7 +294,8 @@ void CapoWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         QDialog::changeEvent(event);
         FitColumns();
-        fittedWidth_ = -1; // the rows are measured anew at the next resize
+        fittedWidth_ = -1; // the rows are measured anew in the new font
+        FitRows(ShapesWidth());
         return;
     }
     QDialog::changeEvent(event);
@@ -317,9 +328,6 @@ void CapoWindow::ShowSoundHint(const QString& hint) {
 }
 
 bool CapoWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_->viewport() && event->type() == QEvent::Resize) {
-        FitRows(static_cast<QResizeEvent*>(event)->size().width());
-    }
     // Home and End go to fret 0 and fret 11, as in a list.
     if (watched == table_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -387,7 +395,7 @@ void CapoWindow::Refill() {
     // Last: before the first showing the rows are measured at the width WholeSize gives the
     // content, which asks the labels' final texts.
     fittedWidth_ = -1;
-    FitRows(ViewportWidth());
+    FitRows(ShapesWidth());
 }
 
 void CapoWindow::FitColumns() {
@@ -400,38 +408,33 @@ void CapoWindow::FitColumns() {
     }
 }
 
-int CapoWindow::ViewportWidth() const {
+int CapoWindow::ShapesWidth() const {
     if (shown_) {
-        return table_->viewport()->width();
+        return table_->columnWidth(ShapesColumn);
     }
     // Until the window is first shown the table has no width of its own: it takes the one
     // the content has in a window of WholeSize, so that the size asked for fits the rows.
+    // The chords' column stretches to what the others leave.
     const QMargins inner = scroll_->widget()->layout()->contentsMargins();
-    return WholeContentWidth() - inner.left() - inner.right() - 2 * table_->frameWidth();
+    return WholeContentWidth() - inner.left() - inner.right() - 2 * table_->frameWidth() -
+           table_->columnWidth(FretColumn) - table_->columnWidth(BarresColumn) -
+           table_->columnWidth(MarkColumn);
 }
 
-void CapoWindow::FitRows(int viewportWidth) {
-    // The chords' column stretches to what the others leave, which its width may not show yet.
-    const int shapesWidth = viewportWidth - table_->columnWidth(FretColumn) -
-                            table_->columnWidth(BarresColumn) - table_->columnWidth(MarkColumn);
-    // A window that opens resizes the table several times, mostly to the width it had.
+void CapoWindow::FitRows(int shapesWidth) {
+    // Fitted already at this width: the table is laid out again and again while a window opens.
     if (shapesWidth == fittedWidth_) {
         return;
     }
     fittedWidth_ = shapesWidth;
-    const int margin = table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1;
     const int lowest = table_->verticalHeader()->minimumSectionSize();
     for (int row = 0; row < table_->rowCount(); ++row) {
         int height = std::max(lowest, table_->verticalHeader()->defaultSectionSize());
         for (const int column : {MarkColumn, ShapesColumn}) {
-            if (const QTableWidgetItem* item = table_->item(row, column)) {
+            if (table_->item(row, column)) {
                 const int columnWidth = column == ShapesColumn ? shapesWidth : table_->columnWidth(column);
-                const int width = std::max(1, columnWidth - 2 * margin);
-                height = std::max(height, QFontMetrics(item->font())
-                                                  .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
-                                                                Qt::TextWordWrap, item->text())
-                                                  .height() +
-                                              2);
+                height = std::max(height,
+                                  cells_->TextHeight(table_->model()->index(row, column), columnWidth) + 2);
             }
         }
         table_->setRowHeight(row, height);

@@ -16,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
+class WrappedCellDelegate;
 
 // "Where do I put the capo, and what do I play": for a progression, the
 // shapes and the hard ones on every fret, and the diagrams of the chosen fret
@@ -59,8 +60,8 @@ private:
 
     void Refill();
     void FitColumns();
-    void FitRows(int viewportWidth);
-    int ViewportWidth() const;
+    void FitRows(int shapesWidth);
+    int ShapesWidth() const;
     void ShowDiagrams(int fret);
     void InstrumentChosen();
     void ShowSoundHint(const QString& hint);
@@ -80,6 +81,7 @@ private:
     QCheckBox* leftHanded_ = nullptr;
     QLabel* tableLabel_ = nullptr;
     QTableWidget* table_ = nullptr;
+    WrappedCellDelegate* cells_ = nullptr;
     QLabel* countRule_ = nullptr;
     QLabel* keyNote_ = nullptr;
     QLabel* diagramsLabel_ = nullptr;
