@@ -19,10 +19,13 @@ namespace ladovik::music {
 namespace {
 
 // A ukulele is strummed on all four strings (unless no shape of the chord
-// takes them all); a guitar may leave two out.
-int MinimumSounding(std::size_t strings, bool fewer) {
-    const std::size_t left = strings <= 4 ? (fewer ? 1 : 0) : 2;
-    return static_cast<int>(strings - left);
+// takes them all); a guitar may leave two out, and a power chord (a root and
+// its fifth, no other bass) three: its root then lies in the bass, low.
+int MinimumSounding(std::size_t strings, bool fewer, const ChordTones& tones) {
+    if (strings <= 4) {
+        return static_cast<int>(strings - (fewer ? 1 : 0));
+    }
+    return tones.tones.size() <= 2 && !tones.bass ? 3 : static_cast<int>(strings - 2);
 }
 
 bool InChord(const ChordTones& tones, int midi) {
@@ -144,7 +147,7 @@ std::vector<Voicing> GenerateVoicings(const ChordTones& tones, const Instrument&
         walk.essential |= Bit(interval);
     }
     for (const bool fewer : {false, true}) {
-        walk.minimum = MinimumSounding(instrument.strings.size(), fewer);
+        walk.minimum = MinimumSounding(instrument.strings.size(), fewer, tones);
         for (walk.window = 1; walk.window <= instrument.fretCount; ++walk.window) {
             walk.Step(0, {});
         }

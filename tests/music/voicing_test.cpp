@@ -416,12 +416,12 @@ TEST(SevenStringBestTest, CommonChordsStayBelowTheSeventhFret) {
     }
 }
 
-// On the guitar every triad can be had with its root lowest, and a player takes it so.
+// On the guitar every triad and power chord can be had with its root lowest, and a player takes it so.
 TEST(GeneratorRankingTest, PutsTheRootLowestOnTheGuitar) {
     const Tuning& tuning = Tunings[0];
     const Instrument& instrument = InstrumentOf(tuning.kind);
     for (int root = 0; root < 12; ++root) {
-        for (const char* suffix : {"", "m", "7", "m7"}) {
+        for (const char* suffix : {"", "m", "7", "m7", "5"}) {
             const std::string name = std::string(Roots[static_cast<std::size_t>(root)]) + suffix;
             SCOPED_TRACE(name);
             const auto tones = ReadChordTones(*ReadChord(name));
