@@ -103,7 +103,7 @@ std::optional<SuffixReading> ReadSuffix(std::string_view rest) {
         const bool atStart = first;
         first = false;
         // Longer words first, so "maj" is not read as "m" and "aj".
-        if (TakeAny(rest, {"maj"sv, "Maj"sv, "MAJ"sv, "ma"sv, "M"sv, "\u0394"sv})) {
+        if (TakeMajorWord(rest) || TakeAny(rest, {"\u0394"sv})) {
             continue;
         }
         if (TakeAny(rest, {"min"sv, "mi"sv, "m"sv})) {

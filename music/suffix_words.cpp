@@ -41,6 +41,13 @@ bool TakeAny(std::string_view& rest, std::initializer_list<std::string_view> wor
     return false;
 }
 
+bool TakeMajorWord(std::string_view& rest) {
+    if (rest.starts_with("madd")) {
+        return false;
+    }
+    return TakeAny(rest, {"maj", "Maj", "MAJ", "ma", "M"});
+}
+
 std::optional<int> TakeDegree(std::string_view& rest) {
     for (const std::size_t digits : {std::size_t{2}, std::size_t{1}}) {
         if (rest.size() < digits || !IsDigit(rest[0]) || !IsDigit(rest[digits - 1])) {

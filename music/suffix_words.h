@@ -16,6 +16,10 @@ namespace ladovik::music {
 // Takes the first of `words` that `rest` starts with; false when none does.
 bool TakeAny(std::string_view& rest, std::initializer_list<std::string_view> words);
 
+// The major seventh's word: maj, Maj, MAJ, ma or M. "madd9" is no "ma": it is a
+// minor chord with an added ninth.
+bool TakeMajorWord(std::string_view& rest);
+
 // A chord's degree: 2, 4, 5, 6, 7, 9, 11, 13 (and 69 for 6/9). Two digits that
 // make no degree are two degrees run together, as Russian songbooks write "75-"
 // for 7 and a lowered fifth.

@@ -139,7 +139,7 @@ bool ReadWord(Reading& reading, std::string_view& rest, bool atStart) {
         reading.delta = true;
         return true;
     }
-    if (TakeAny(rest, {"maj"sv, "Maj"sv, "MAJ"sv, "ma"sv, "M"sv})) {
+    if (TakeMajorWord(rest)) {
         reading.majorPending = true;
         return true;
     }

@@ -155,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         QualityCase{"MinorLongForm", "Amin", Quality::Minor}, QualityCase{"MinorDash", "A-7", Quality::Minor},
         QualityCase{"MinorMajorSeventh", "AmMaj7", Quality::Minor},
         QualityCase{"MinorAdd", "Am(add9)", Quality::Minor},
+        QualityCase{"MinorAddBare", "Amadd9", Quality::Minor},
         QualityCase{"ProgramMinorSharp", "Cm#", Quality::Minor},
         QualityCase{"MajorOverBass", "C/E", Quality::Major},
         QualityCase{"MajorSeventh", "Cmaj7", Quality::Major},

@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         TonesCase{"SixNine", "C6/9", {0, 2, 4, 7, 9}, {0, 2, 4, 9}},
         TonesCase{"SixNineJoined", "C69", {0, 2, 4, 7, 9}, {0, 2, 4, 9}},
         TonesCase{"AddNine", "Cadd9", {0, 2, 4, 7}, {0, 2, 4}},
+        TonesCase{"MinorAddNine", "Cmadd9", {0, 2, 3, 7}, {0, 2, 3}},
         TonesCase{"NineInBracketsIsAdded", "C(9)", {0, 2, 4, 7}, {0, 2, 4}},
         TonesCase{"Ninth", "C9", {0, 2, 4, 7, 10}, {0, 2, 4, 10}},
         TonesCase{"MajorNinth", "Cmaj9", {0, 2, 4, 7, 11}, {0, 2, 4, 11}},
