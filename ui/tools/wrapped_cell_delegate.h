@@ -16,10 +16,10 @@ class QTableView;
 
 // A table's delegate that lays each cell's text out once and keeps it: the
 // rows are measured and painted from that one layout. Qt's own delegate
-// shapes a cell's text five times at each paint (three measures of the text
-// rectangle, the elision check, the drawing), which was most of a table's
-// first paint. It paints as Qt's does; a cell whose text would not fit its
-// height is left to Qt's delegate, which then shows its first lines.
+// shapes a cell's text three times at each paint (to place it, to check it
+// for elision, to draw it), which was most of a table's first paint. It
+// paints as Qt's does; a cell whose text would not fit its height is left to
+// Qt's delegate, which then shows its first lines.
 class WrappedCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
