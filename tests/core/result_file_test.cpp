@@ -24,6 +24,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstddef>
@@ -190,7 +191,7 @@ std::string ModeAndOwner(const fs::path& path) {
 // Files the test sets up belong to the user who saves, as they would in life.
 void ForSaver(const fs::path& path) {
     if (::geteuid() == 0) {
-        (void)::lchown(path.c_str(), Saver, Saver);
+        EXPECT_EQ(::lchown(path.c_str(), Saver, Saver), 0) << path << ": " << std::strerror(errno);
     }
 }
 
@@ -479,7 +480,7 @@ const std::vector<SaveCase> SaveCases{
          fs::create_directory("shared");
          fs::permissions("shared", fs::perms::all | fs::perms::sticky_bit);
          fs::create_symlink(fs::current_path() / "victim/important", "shared/Resul.txt");
-         (void)::lchown("shared/Resul.txt", Stranger, Stranger);
+         EXPECT_EQ(::lchown("shared/Resul.txt", Stranger, Stranger), 0) << std::strerror(errno);
          fs::current_path("shared");
          return Ready;
      },
@@ -541,7 +542,7 @@ const std::vector<SaveCase> SaveCases{
              return why;
          }
          WriteFile("Resul.txt", OldContent);
-         (void)::chown("Resul.txt", Stranger, Saver);
+         EXPECT_EQ(::chown("Resul.txt", Stranger, Saver), 0) << std::strerror(errno);
          ::chmod("Resul.txt", 0664);
          return Ready;
      },
