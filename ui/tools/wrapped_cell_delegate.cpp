@@ -3,7 +3,6 @@
 
 #include "wrapped_cell_delegate.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -14,10 +13,8 @@
 
 WrappedCellDelegate::WrappedCellDelegate(QTableView* view) : QStyledItemDelegate(view), view_(view) {}
 
-int WrappedCellDelegate::TextMargin(const QStyleOptionViewItem& option) const {
-    const QWidget* widget = option.widget ? option.widget : view_;
-    const QStyle* style = widget ? widget->style() : QApplication::style();
-    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+int WrappedCellDelegate::TextMargin() const {
+    return view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1;
 }
 
 const WrappedCellDelegate::Laid& WrappedCellDelegate::LaidOut(const QModelIndex& index,
@@ -52,7 +49,7 @@ const WrappedCellDelegate::Laid& WrappedCellDelegate::LaidOut(const QModelIndex&
         height += line.height();
     }
     laid.layout->endLayout();
-    laid.height = laid.layout->boundingRect().height();
+    laid.size = laid.layout->boundingRect().size();
     return laid;
 }
 
@@ -60,7 +57,6 @@ int WrappedCellDelegate::TextHeight(const QModelIndex& index, int columnWidth) c
     QStyleOptionViewItem option;
     option.initFrom(view_);
     option.font = view_->font();
-    option.fontMetrics = view_->fontMetrics();
     option.widget = view_;
     // As the view fills a cell's options for its paint, so that the paint finds this layout.
     option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -71,7 +67,7 @@ int WrappedCellDelegate::TextHeight(const QModelIndex& index, int columnWidth) c
     // The view paints a cell a grid line narrower than its column.
     const int cellWidth = columnWidth - (view_->showGrid() ? 1 : 0);
     return static_cast<int>(
-        std::ceil(LaidOut(index, option, std::max(1, cellWidth - 2 * TextMargin(option))).height));
+        std::ceil(LaidOut(index, option, std::max(1, cellWidth - 2 * TextMargin())).size.height()));
 }
 
 void WrappedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -86,10 +82,10 @@ void WrappedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    const int margin = TextMargin(item);
+    const int margin = TextMargin();
     const QRect textRect = item.rect.adjusted(margin, 0, -margin, 0);
     const Laid& laid = LaidOut(index, item, textRect.width());
-    const QSize size = laid.layout->boundingRect().size().toSize();
+    const QSize size = laid.size.toSize();
     if (size.height() > textRect.height()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -100,9 +96,8 @@ void WrappedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     item.features &= ~QStyleOptionViewItem::HasDisplay;
     const bool focused = item.state.testFlag(QStyle::State_HasFocus);
     item.state &= ~QStyle::State_HasFocus;
-    const QWidget* widget = item.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    QStyle* style = view_->style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view_);
 
     QPalette::ColorGroup group =
         item.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
@@ -118,10 +113,10 @@ void WrappedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (focused) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(item);
-        focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &item, widget);
+        focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &item, view_);
         focus.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
         focus.backgroundColor = item.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view_);
     }
     painter->restore();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -41,12 +42,12 @@ private:
         bool wraps = false;
         int width = -1;
         std::unique_ptr<QTextLayout> layout;
-        double height = 0;
+        QSizeF size; // of the lines laid out
     };
 
     // The text's layout in `option`'s font at the line width, kept for the cell.
     const Laid& LaidOut(const QModelIndex& index, const QStyleOptionViewItem& option, int lineWidth) const;
-    int TextMargin(const QStyleOptionViewItem& option) const;
+    int TextMargin() const;
 
     QTableView* view_;
     mutable std::map<std::pair<int, int>, Laid> laid_;
